@@ -1,0 +1,69 @@
+#include "files.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The C string of a name, or none when a NUL byte would cut it short.
+static std::optional<std::string> pathOf(std::string_view name)
+{
+    if (name.find('\0') != std::string_view::npos) return std::nullopt;
+    return std::string(name);
+}
+
+bool ISFILEPRESENT(std::string_view name)
+{
+    auto path = pathOf(name);
+    struct stat info {};
+    return path && !path->empty() && ::stat(path->c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<std::string> READFILE(std::string_view name)
+{
+    if (!ISFILEPRESENT(name)) return std::nullopt;
+    int fd = ::open(pathOf(name)->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string content;
+    char buffer[65536];
+    while (true) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        content.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return content;
+}
+
+std::string READWHOLEFILE(std::string_view name) { return READFILE(name).value_or(std::string()); }
+
+std::string READTEXTFILE(std::string_view name)
+{
+    std::string content = READWHOLEFILE(name);
+    if (!content.empty() && content.back() == '\x1A') content.pop_back();
+    return content;
+}
+
+bool WRITEWHOLEFILE(std::string_view name, std::string_view bytes)
+{
+    auto path = pathOf(name);
+    if (!path || path->empty()) return false;
+    int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<size_t>(wrote);
+    }
+    return ::close(fd) == 0;
+}

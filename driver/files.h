@@ -1,0 +1,18 @@
+// File services: each opens a file, does its whole work and closes it.
+// A name holding a NUL byte names no file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// True when a regular file of that name exists (a link to one counts).
+bool ISFILEPRESENT(std::string_view name);
+// The whole content, or none when the file cannot be opened or read.
+std::optional<std::string> READFILE(std::string_view name);
+// The whole content with one final 0x1A dropped; empty when unreadable.
+std::string READTEXTFILE(std::string_view name);
+// The whole content byte for byte; empty when unreadable.
+std::string READWHOLEFILE(std::string_view name);
+// Creates or truncates the file and writes every byte; false on failure.
+bool WRITEWHOLEFILE(std::string_view name, std::string_view bytes);

@@ -1,0 +1,44 @@
+// The two number kinds and the number services. An integer is a signed
+// 64-bit whole number; a real is a double. Comparisons use the value with
+// its fraction; the fraction is dropped only where a value becomes bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct Number {
+    bool real = false;
+    int64_t integer = 0;
+    double value = 0.0;  // the real's value; unused for an integer
+
+    static Number Integer(int64_t i) { return Number{false, i, 0.0}; }
+    static Number Real(double d) { return Number{true, 0, d}; }
+
+    double asDouble() const { return real ? value : static_cast<double>(integer); }
+    bool isFinite() const;
+    // Comparisons with a whole bound, exact for both kinds.
+    bool below(int64_t bound) const;
+    bool above(int64_t bound) const;
+};
+
+// The decimal number at the start of a text (blanks skipped, one sign, digits
+// with at most one point); 0 when there is none. Huge digit runs give a real.
+Number LEADINGNUMBER(std::string_view text);
+// The binary digits at the start of a text; 0 when there are none. A value
+// beyond the 64-bit range is held as the largest integer, which every range
+// test refuses.
+int64_t BINARYVALUE(std::string_view text);
+
+// An integer as its digits; a real rounded to hundredths with two decimals.
+std::string DECIMALTEXT(const Number& number);
+std::string DECIMALTEXT(int64_t number);
+// Right-aligned in a field of the given width, or width "*" bytes.
+std::string DECIMALTEXT(int64_t number, int64_t width);
+
+// The whole part (fraction dropped toward zero) reduced to its low bits, in
+// two's complement: never undefined, whatever the value.
+uint64_t LOWBITS(const Number& number, int bits);
+// The one-byte text of the low 8 bits of the whole part.
+std::string BYTECHAR(const Number& number);
+std::string BYTECHAR(int64_t number);

@@ -1,0 +1,58 @@
+// Name lists: ordered lists whose entries begin with a name, only ever
+// appended to. FINDLABEL gives the first entry whose name matches without
+// regard to case; an index beside the list keeps that lookup constant-time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "text.h"
+
+// A label, EQU or DEFP name, or a library: name as written, value, line.
+struct LabelEntry {
+    std::string name;
+    int64_t value = 0;
+    int64_t line = 0;
+};
+
+// A use of a name in an operand, with the line that holds it.
+struct Reference {
+    std::string name;
+    int64_t line = 0;
+};
+
+template <typename Entry>
+class NameList {
+public:
+    void append(Entry entry)
+    {
+        firstByName_.try_emplace(UPPERCASE(entry.name), entries_.size() + 1);
+        entries_.push_back(std::move(entry));
+    }
+    // Position from 1 of the first entry named so, or 0.
+    int64_t find(std::string_view name) const
+    {
+        auto hit = firstByName_.find(UPPERCASE(name));
+        return hit == firstByName_.end() ? 0 : static_cast<int64_t>(hit->second);
+    }
+    const Entry& at(int64_t position) const { return entries_.at(static_cast<size_t>(position - 1)); }
+    const std::vector<Entry>& entries() const { return entries_; }
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+
+private:
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string, size_t> firstByName_;
+};
+
+using LabelTable = NameList<LabelEntry>;
+using ReferenceList = NameList<Reference>;
+
+template <typename Entry>
+int64_t FINDLABEL(const NameList<Entry>& list, std::string_view name)
+{
+    return list.find(name);
+}

@@ -1,0 +1,62 @@
+// Text services: every text is a byte string, positions count from 1,
+// and an absent text (std::nullopt) is distinct from the empty one.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using OptText = std::optional<std::string>;
+
+// SPACE, TAB, CR and LF; VT, FF and NUL are not blanks.
+bool ISBLANKBYTE(char c);
+// True for an absent text, the empty text and a text of blanks only.
+bool ISBLANK(std::string_view text);
+bool ISBLANK(const OptText& text);
+inline bool ISBLANK(const std::string& text) { return ISBLANK(std::string_view(text)); }
+inline bool ISBLANK(const char* text) { return ISBLANK(std::string_view(text)); }
+
+std::string UPPERCASE(std::string_view text);
+// Drops trailing SPACE bytes and leading blanks.
+std::string TRIMLINE(std::string_view text);
+// Drops trailing SPACE bytes only.
+std::string TRIMRIGHT(std::string_view text);
+std::string PADRIGHT(std::string_view text, int64_t n);
+std::string ZEROBYTES(int64_t n);
+
+std::string REPLACEALL(std::string_view text, std::string_view old, std::string_view replacement);
+std::string REPLACEFIRST(std::string_view text, std::string_view old, std::string_view replacement);
+// Positions from 1; 0 when absent or the part is empty.
+int64_t FIRSTPOSITION(std::string_view part, std::string_view text);
+int64_t LASTPOSITION(std::string_view part, std::string_view text);
+int64_t COUNTOCCURRENCES(std::string_view part, std::string_view text);
+bool ISDECIMALDIGIT(std::string_view text);
+
+// Lines cut at CR LF only; a lone CR or LF is an ordinary byte.
+std::vector<std::string_view> SPLITLINES(std::string_view text);
+
+// Word form: words are separated by runs of SPACE; an empty or all-space
+// text has one word, the empty text.
+int64_t COUNTWORDS(std::string_view text);
+std::string WORDAT(std::string_view text, int64_t n);
+std::vector<std::string_view> WORDS(std::string_view text);
+// Delimiter form: the n-th piece between delimiter bytes, nothing merged.
+std::string WORDAT(std::string_view text, int64_t n, char delimiter);
+
+// Text tests with absent operands: an absent text is exactly nothing and
+// begins with nothing.
+bool ISEXACTLY(const OptText& text, std::string_view other);
+bool BEGINSWITH(const OptText& text, std::string_view prefix);
+bool BEGINSWITH(std::string_view text, std::string_view prefix);
+inline bool BEGINSWITH(const std::string& text, std::string_view prefix) { return BEGINSWITH(std::string_view(text), prefix); }
+inline bool BEGINSWITH(const char* text, std::string_view prefix) { return BEGINSWITH(std::string_view(text), prefix); }
+bool ENDSWITH(std::string_view text, std::string_view suffix);
+bool CONTAINS(std::string_view text, std::string_view part);
+
+// Slices that never run out of range.
+std::string_view FIRSTBYTES(std::string_view text, int64_t n);
+std::string_view LASTBYTES(std::string_view text, int64_t n);
+std::string_view FROMPOSITION(std::string_view text, int64_t k);
+std::string_view WITHOUTENDS(std::string_view text);

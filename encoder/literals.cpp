@@ -1,0 +1,76 @@
+#include "literals.h"
+
+#include <limits>
+
+#include "text.h"
+
+namespace {
+
+enum class Notation { None, HexPrefix, HexSuffix, BinarySuffix, BinaryPrefix, Decimal };
+
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+bool isBinaryDigit(char c) { return c == '0' || c == '1'; }
+bool isDecimal(char c) { return c >= '0' && c <= '9'; }
+
+bool all(std::string_view digits, bool (*test)(char))
+{
+    for (char c : digits)
+        if (!test(c)) return false;
+    return true;
+}
+
+struct Shape {
+    Notation notation;
+    std::string_view digits;
+    int base;
+};
+
+// Which notation decides the text, and its digits.
+Shape shapeOf(std::string_view text)
+{
+    auto upper = [&](size_t i) { return static_cast<char>(text[i] >= 'a' && text[i] <= 'z' ? text[i] - 32 : text[i]); };
+    size_t n = text.size();
+    if (n >= 2 && text[0] == '0' && upper(1) == 'X') {
+        auto digits = text.substr(2);
+        return {!digits.empty() && all(digits, isHexDigit) ? Notation::HexPrefix : Notation::None, digits, 16};
+    }
+    if (n >= 1 && upper(n - 1) == 'H') {
+        auto digits = text.substr(0, n - 1);
+        return {!digits.empty() && all(digits, isHexDigit) ? Notation::HexSuffix : Notation::None, digits, 16};
+    }
+    if (n >= 1 && upper(n - 1) == 'B') {
+        auto digits = text.substr(0, n - 1);
+        return {!digits.empty() && all(digits, isBinaryDigit) ? Notation::BinarySuffix : Notation::None, digits, 2};
+    }
+    if (n >= 1 && text[0] == '%') {
+        auto digits = text.substr(1);
+        return {!digits.empty() && all(digits, isBinaryDigit) ? Notation::BinaryPrefix : Notation::None, digits, 2};
+    }
+    return {all(text, isDecimal) ? Notation::Decimal : Notation::None, text, 10};
+}
+
+int digitValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return c - 'A' + 10;
+}
+
+}  // namespace
+
+bool ISALLDIGIT(std::string_view text) { return shapeOf(text).notation != Notation::None; }
+
+Number LITERALVALUE(std::string_view text)
+{
+    Shape shape = shapeOf(text);
+    int64_t whole = 0;
+    double value = 0.0;
+    bool overflow = false;
+    for (char c : shape.digits) {
+        int digit = digitValue(c);
+        value = value * shape.base + digit;
+        if (whole > (std::numeric_limits<int64_t>::max() - digit) / shape.base) overflow = true;
+        else whole = whole * shape.base + digit;
+    }
+    return overflow ? Number::Real(value) : Number::Integer(whole);
+}

@@ -1,0 +1,13 @@
+// Numeric literals in five notations: "0X" prefix, "H" suffix (hex),
+// "B" suffix, "%" prefix (binary), and plain decimal. The first notation
+// whose entry condition the upper-cased text meets is the only one tried.
+#pragma once
+
+#include <string_view>
+
+#include "numbers.h"
+
+bool ISALLDIGIT(std::string_view text);
+// The value of a text that ISALLDIGIT accepts, read in its own notation;
+// the empty text is 0. A value beyond the 64-bit range is held as a real.
+Number LITERALVALUE(std::string_view text);

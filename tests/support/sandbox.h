@@ -1,0 +1,41 @@
+// A fresh temporary directory in which the built keldo runs as a user runs
+// it, with a stand-in xdg-open first on PATH that records its arguments.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct RunResult {
+    std::string output;  // standard output, byte for byte
+    int exitCode = -1;
+};
+
+class Sandbox {
+public:
+    Sandbox();
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    const std::filesystem::path& dir() const { return dir_; }
+    // Writes a file below the directory, creating its folders.
+    void write(const std::string& name, const std::string& bytes) const;
+    std::string read(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    // Runs keldo with these arguments in the directory.
+    RunResult run(const std::vector<std::string>& args) const;
+    // One entry per start of the opener: its arguments joined by "\x1F".
+    std::vector<std::string> openerCalls() const;
+
+private:
+    std::filesystem::path dir_;
+    std::filesystem::path bin_;
+};
+
+// Source text from lines, each ended by CR LF.
+std::string crlf(const std::vector<std::string>& lines);
+// Bytes from a text of hexadecimal pairs such as "3E 05 C9".
+std::string hexBytes(const std::string& hex);
+// A text of hexadecimal pairs from bytes, for readable failures.
+std::string toHex(const std::string& bytes);

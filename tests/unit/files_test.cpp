@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "files.h"
+#include "sandbox.h"
+
+using namespace std::string_literals;
+
+TEST(Files, ReadsWholeAndDropsOneFinalEof)
+{
+    Sandbox box;
+    box.write("two.txt", "AB\x1A\x1A");
+    box.write("one.txt", "\x1A");
+    box.write("empty.txt", "");
+    auto path = [&](const char* name) { return (box.dir() / name).string(); };
+    EXPECT_EQ(READTEXTFILE(path("two.txt")), "AB\x1A");
+    EXPECT_EQ(READWHOLEFILE(path("two.txt")), "AB\x1A\x1A");
+    EXPECT_EQ(READTEXTFILE(path("one.txt")), "");
+    EXPECT_EQ(READTEXTFILE(path("empty.txt")), "");
+    EXPECT_EQ(READTEXTFILE(path("missing.txt")), "");
+    EXPECT_TRUE(READFILE(path("empty.txt")).has_value());
+    EXPECT_FALSE(READFILE(path("missing.txt")).has_value());
+}
+
+TEST(Files, PresenceMeansARegularFile)
+{
+    Sandbox box;
+    box.write("dir/file.asm", "x");
+    EXPECT_TRUE(ISFILEPRESENT((box.dir() / "dir/file.asm").string()));
+    EXPECT_FALSE(ISFILEPRESENT((box.dir() / "dir").string()));
+    EXPECT_FALSE(ISFILEPRESENT((box.dir() / "nothing").string()));
+    EXPECT_FALSE(ISFILEPRESENT(""));
+    std::filesystem::create_symlink(box.dir() / "dir/file.asm", box.dir() / "link.asm");
+    EXPECT_TRUE(ISFILEPRESENT((box.dir() / "link.asm").string()));
+}
+
+TEST(Files, NameWithNulNamesNoFile)
+{
+    Sandbox box;
+    box.write("a", "content");
+    std::string name = (box.dir() / "a").string() + "\0b"s;
+    EXPECT_FALSE(ISFILEPRESENT(name));
+    EXPECT_EQ(READWHOLEFILE(name), "");
+    EXPECT_FALSE(WRITEWHOLEFILE(name, "x"));
+    EXPECT_EQ(box.read("a"), "content");
+}
+
+TEST(Files, WriteTruncatesAndReportsFailure)
+{
+    Sandbox box;
+    box.write("out.bin", "a much longer old content");
+    EXPECT_TRUE(WRITEWHOLEFILE((box.dir() / "out.bin").string(), "\0new"s));
+    EXPECT_EQ(box.read("out.bin"), "\0new"s);
+    EXPECT_FALSE(WRITEWHOLEFILE((box.dir() / "no/such/dir/x").string(), "x"));
+    EXPECT_FALSE(WRITEWHOLEFILE(box.dir().string(), "x"));
+}

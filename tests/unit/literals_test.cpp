@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "keywords.h"
+#include "literals.h"
+
+TEST(Keywords, TableHoldsSeventyNineDistinctUpperCaseWords)
+{
+    std::set<std::string_view> words(KEYWORDS.begin(), KEYWORDS.end());
+    EXPECT_EQ(words.size(), 79u);
+    for (auto word : KEYWORDS) EXPECT_TRUE(ISOPCODE(word)) << word;
+}
+
+TEST(Keywords, Recognition)
+{
+    for (const char* word : {"ld", "Ld", "LD", "END", "IM0", "DEFM", "defp", "otdr"}) EXPECT_TRUE(ISOPCODE(word)) << word;
+    for (const char* word : {"LD:", "LD\t", "SLL", "DB", "DW", "INCLUDE", "", "SL1", "LDX", "L"})
+        EXPECT_FALSE(ISOPCODE(word)) << word;
+}
+
+TEST(Literals, AcceptedWithTheirValues)
+{
+    struct Case {
+        const char* text;
+        int64_t value;
+    };
+    const Case cases[] = {
+        {"FFH", 255}, {"CH", 12}, {"BH", 11}, {"ABH", 171}, {"EACH", 3756}, {"0x1f", 31}, {"0X1F", 31},
+        {"0XB", 11}, {"1BH", 27}, {"0X1B", 27}, {"1010B", 10}, {"1010b", 10}, {"0B", 0}, {"%1010", 10},
+        {"", 0}, {"0", 0}, {"255", 255}, {"ffh", 255}, {"0x0", 0}, {"00012", 12},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(ISALLDIGIT(c.text)) << c.text;
+        Number n = LITERALVALUE(c.text);
+        EXPECT_FALSE(n.real) << c.text;
+        EXPECT_EQ(n.integer, c.value) << c.text;
+    }
+}
+
+TEST(Literals, Refused)
+{
+    for (const char* text : {"0X", "H", "B", "%", "0X1G", "0X1H", "102B", "12B", "AB", "%102", "%1B", "%10H",
+                             "-5", "+5", "1.5", " 5", "5 ", "HH", "A", "LOOP", "0x", "5\t"})
+        EXPECT_FALSE(ISALLDIGIT(text)) << text;
+}
+
+TEST(Literals, BeyondSixtyFourBitsStaysOutOfRange)
+{
+    const std::string texts[] = {std::string(40, '9'), "0x" + std::string(40, 'F'), std::string(70, '1') + "B",
+                                 "%" + std::string(70, '1'), "9223372036854775808"};
+    for (const auto& text : texts) {
+        ASSERT_TRUE(ISALLDIGIT(text)) << text;
+        EXPECT_TRUE(LITERALVALUE(text).above(65535)) << text;
+    }
+    EXPECT_EQ(LITERALVALUE("9223372036854775807").integer, INT64_MAX);
+}
