@@ -1,0 +1,4 @@
+#include "rules.h"
+
+// Placeholder until this group's rule blocks are written.
+BlockTable DIRECTIVERULES() { return {}; }
