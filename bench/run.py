@@ -1,0 +1,171 @@
+#!/usr/bin/env python3
+"""Times keldo beside GNU as for Z80 on the same generated programs.
+
+    bench/run.py [--runs N] [--keldo PATH] [--quick]
+
+Builds keldo (Release) unless --keldo names a binary, writes the realistic
+and the stress programs (bench/generate.py) into a temporary directory,
+checks that keldo's code equals the flat binary of GNU as and ld for each,
+then runs both N times in turn (after one warm-up) and prints the median
+wall time of each, their ratio, keldo's peak memory, and keldo's scaling
+exponent between sizes. Exits 1 when a code differs or a target is missed.
+"""
+
+import argparse
+import math
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+import generate
+
+ROOT = Path(__file__).resolve().parent.parent
+REALISTIC = [1000, 3000, 10000, 30000]
+STRESS = [10000, 20000, 50000, 100000, 200000]
+QUICK_REALISTIC = [1000, 30000]
+QUICK_STRESS = [10000, 200000]
+
+# The targets: keldo at most half the time of GNU as on the largest
+# programs, below 64 MB on the largest stress program, and time linear in
+# the lines from 10,000 to 200,000.
+TARGET_RATIO = 0.5
+TARGET_MEMORY_MB = 64
+TARGET_EXPONENT = 1.1
+
+
+def build_keldo():
+    build = ROOT / "build" / "bench"
+    subprocess.run(["cmake", "-S", str(ROOT), "-B", str(build), "-DCMAKE_BUILD_TYPE=Release",
+                    "-DKELDO_TESTS=OFF"], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", str(build), "-j4"], check=True, stdout=subprocess.DEVNULL)
+    return build / "keldo"
+
+
+def spawn(argv, cwd, env):
+    """Runs one process in cwd, output dropped; gives its wall seconds, its
+    peak memory in KB and its exit status."""
+    quiet = [(os.POSIX_SPAWN_OPEN, fd, os.devnull, os.O_WRONLY, 0) for fd in (1, 2)]
+    here = os.getcwd()
+    os.chdir(cwd)
+    try:
+        start = time.perf_counter()
+        pid = os.posix_spawn(argv[0], argv, env, file_actions=quiet)
+        _, status, usage = os.wait4(pid, 0)
+        wall = time.perf_counter() - start
+    finally:
+        os.chdir(here)
+    return wall, usage.ru_maxrss, os.waitstatus_to_exitcode(status)
+
+
+class Bench:
+    def __init__(self, keldo, workdir):
+        self.keldo = str(Path(keldo).resolve())
+        self.work = Path(workdir)
+        stub = self.work / "bin"
+        stub.mkdir()
+        # keldo starts the opener on every image; a stand-in that does nothing.
+        (stub / "xdg-open").symlink_to(shutil.which("true"))
+        self.env = dict(os.environ, PATH="%s:%s" % (stub, os.environ.get("PATH", "")))
+        self.gas = shutil.which("z80-unknown-coff-as")
+        self.gld = shutil.which("z80-unknown-coff-ld")
+
+    def run_keldo(self, name):
+        return spawn([self.keldo, name], self.work, self.env)
+
+    def run_gnu(self, name, origin):
+        w1, m1, s1 = spawn([self.gas, "-o", name + ".o", name + ".s"], self.work, self.env)
+        w2, m2, s2 = spawn([self.gld, "-Ttext", "0x%X" % origin, "--oformat", "binary",
+                            "-o", name + ".bin", name + ".o"], self.work, self.env)
+        return w1 + w2, max(m1, m2), s1 or s2
+
+    def check(self, name, origin):
+        """keldo's code (the data block of its image) equals GNU's flat binary."""
+        _, _, status = self.run_keldo(name)
+        if status != 0:
+            return "keldo exit code %d" % status
+        _, _, status = self.run_gnu(name, origin)
+        if status != 0:
+            return "GNU as or ld failed"
+        image = (self.work / (name + ".TAP")).read_bytes()
+        ours = image[75 + 21 + 3:-1]
+        theirs = (self.work / (name + ".bin")).read_bytes()
+        if ours != theirs:
+            at = next((i for i, (a, b) in enumerate(zip(ours, theirs)) if a != b), min(len(ours), len(theirs)))
+            return "code differs from GNU as at byte %d (%d and %d bytes)" % (at, len(ours), len(theirs))
+        return None
+
+    def time(self, name, origin, runs):
+        self.run_keldo(name)
+        self.run_gnu(name, origin)
+        ours, theirs, memory = [], [], []
+        for _ in range(runs):
+            wall, peak, _ = self.run_keldo(name)
+            ours.append(wall)
+            memory.append(peak)
+            theirs.append(self.run_gnu(name, origin)[0])
+        return statistics.median(ours), statistics.median(theirs), max(memory) / 1024
+
+
+def exponent(t1, n1, t2, n2):
+    return math.log(t2 / t1) / math.log(n2 / n1)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--keldo")
+    parser.add_argument("--quick", action="store_true", help="only the smallest and largest sizes")
+    args = parser.parse_args()
+    keldo = args.keldo or build_keldo()
+    sizes = [("realistic", n) for n in (QUICK_REALISTIC if args.quick else REALISTIC)]
+    sizes += [("stress", n) for n in (QUICK_STRESS if args.quick else STRESS)]
+
+    failures = []
+    rows = {}
+    with tempfile.TemporaryDirectory(prefix="keldo-bench-") as work:
+        bench = Bench(keldo, work)
+        print("%-17s %7s %7s %6s %10s %10s %6s %8s  %s" % (
+            "program", "lines", "labels", "bytes", "keldo ms", "GNU as ms", "ratio", "peak MB", "code"))
+        for family, lines in sizes:
+            name, origin, size, labels = generate.make(family, lines, work)
+            fault = bench.check(name, origin)
+            ours, theirs, memory = bench.time(name, origin, args.runs)
+            rows[(family, lines)] = (ours, theirs, memory)
+            print("%-17s %7d %7d %6d %10.1f %10.1f %6.2f %8.1f  %s" % (
+                name, lines, labels, size, ours * 1000, theirs * 1000, ours / theirs, memory,
+                fault or "same as GNU as"), flush=True)
+            if fault:
+                failures.append("%s: %s" % (name, fault))
+
+    print()
+    real = rows[("realistic", max(n for f, n in rows if f == "realistic"))]
+    big = rows[("stress", max(n for f, n in rows if f == "stress"))]
+    stress_sizes = sorted(n for f, n in rows if f == "stress")
+    low, high = stress_sizes[0], stress_sizes[-1]
+    slope = exponent(rows[("stress", low)][0], low, big[0], high)
+    targets = [
+        ("realistic %d lines: time ratio %.2f" % (max(n for f, n in rows if f == "realistic"), real[0] / real[1]),
+         real[0] / real[1] <= TARGET_RATIO, "at most %.1f" % TARGET_RATIO),
+        ("stress %d lines: time ratio %.2f" % (high, big[0] / big[1]), big[0] / big[1] <= TARGET_RATIO,
+         "at most %.1f" % TARGET_RATIO),
+        ("stress %d lines: peak memory %.1f MB" % (high, big[2]), big[2] < TARGET_MEMORY_MB,
+         "below %d MB" % TARGET_MEMORY_MB),
+        ("scaling exponent %d to %d lines: %.2f" % (low, high, slope), slope <= TARGET_EXPONENT,
+         "at most %.1f" % TARGET_EXPONENT),
+    ]
+    for text, met, bound in targets:
+        print("%-48s %-14s %s" % (text, "(" + bound + ")", "met" if met else "NOT MET"))
+        if not met:
+            failures.append(text)
+    for failure in failures:
+        print("failed: " + failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
