@@ -1,6 +1,9 @@
 #include "literals.h"
 
+#include <charconv>
+#include <cmath>
 #include <limits>
+#include <string>
 
 #include "text.h"
 
@@ -56,6 +59,25 @@ int digitValue(char c)
     return c - 'A' + 10;
 }
 
+// The double nearest to the digits, which from_chars rounds correctly;
+// binary digits are read as the hexadecimal digits they group into.
+double nearestReal(std::string_view digits, int base)
+{
+    std::string text(digits);
+    if (base == 2) {
+        text.insert(0, (4 - text.size() % 4) % 4, '0');
+        std::string hex;
+        for (size_t i = 0; i < text.size(); i += 4)
+            hex += "0123456789ABCDEF"[(text[i] - '0') * 8 + (text[i + 1] - '0') * 4 + (text[i + 2] - '0') * 2 +
+                                      (text[i + 3] - '0')];
+        text = std::move(hex);
+    }
+    double value = 0.0;
+    auto format = base == 10 ? std::chars_format::general : std::chars_format::hex;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value, format);
+    return result.ec == std::errc::result_out_of_range ? HUGE_VAL : value;
+}
+
 }  // namespace
 
 bool ISALLDIGIT(std::string_view text) { return shapeOf(text).notation != Notation::None; }
@@ -64,13 +86,11 @@ Number LITERALVALUE(std::string_view text)
 {
     Shape shape = shapeOf(text);
     int64_t whole = 0;
-    double value = 0.0;
-    bool overflow = false;
     for (char c : shape.digits) {
         int digit = digitValue(c);
-        value = value * shape.base + digit;
-        if (whole > (std::numeric_limits<int64_t>::max() - digit) / shape.base) overflow = true;
-        else whole = whole * shape.base + digit;
+        if (whole > (std::numeric_limits<int64_t>::max() - digit) / shape.base)
+            return Number::Real(nearestReal(shape.digits, shape.base));
+        whole = whole * shape.base + digit;
     }
-    return overflow ? Number::Real(value) : Number::Integer(whole);
+    return Number::Integer(whole);
 }

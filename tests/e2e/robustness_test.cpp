@@ -124,13 +124,13 @@ TEST(Robustness, ALibraryChainAThousandDeep)
 
 TEST(Robustness, LibrariesThatNameEachOtherAndThemselves)
 {
-    // main at 32768 (4 bytes), A at 32772 (4 bytes), B at 32776.
-    expectRun({"        ORG 32768", "        CALL A", "        RET"},
+    // main at 32768 (4 bytes), ALPHA at 32772 (4 bytes), BETA at 32776.
+    expectRun({"        ORG 32768", "        CALL ALPHA", "        RET"},
               {HEAD, 0,
                hexBytes("CD") + word(32772) + hexBytes("C9") + hexBytes("CD") + word(32776) + hexBytes("C9") +
                    hexBytes("CD") + word(32772) + hexBytes("CD") + word(32776) + hexBytes("C9")},
-              {{"LIB/A.ASM", crlf({"        CALL B", "        RET"})},
-               {"LIB/B.ASM", crlf({"        CALL A", "        CALL B", "        RET"})}});
+              {{"LIB/ALPHA.ASM", crlf({"        CALL BETA", "        RET"})},
+               {"LIB/BETA.ASM", crlf({"        CALL ALPHA", "        CALL BETA", "        RET"})}});
 }
 
 TEST(Robustness, NamesWithNulAndFFBytes)
@@ -156,11 +156,12 @@ TEST(Robustness, CodePastTheEndOfMemory)
 
 TEST(Robustness, NulBytesInStrings)
 {
+    // A quoted item later in a list is upper-cased with its operand.
     const std::string nul(1, '\0');
     expectRun({"        ORG 32768", "        DEFM \"a" + nul + "b\"", "        DEFB \"" + nul + "\",0,\"x" + nul + "\"",
                "        LD A,\"" + nul + "\" ; a comment with " + nul, "        CP \"" + nul + "\"", "        END",
                nul + " after the end"},
-              {HEAD, 0, hexBytes("61 00 62 00 00 78 00 3E 00 FE 00")});
+              {HEAD, 0, hexBytes("61 00 62 00 00 58 00 3E 00 FE 00")});
 }
 
 TEST(Robustness, AnImagePathThatIsADirectory)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -55,4 +56,22 @@ TEST(Literals, BeyondSixtyFourBitsStaysOutOfRange)
         EXPECT_TRUE(LITERALVALUE(text).above(65535)) << text;
     }
     EXPECT_EQ(LITERALVALUE("9223372036854775807").integer, INT64_MAX);
+}
+
+TEST(Literals, BeyondSixtyFourBitsIsTheNearestReal)
+{
+    const struct {
+        std::string text;
+        double value;
+    } cases[] = {{"9223372036854775808", 0x1p63},
+                 {"0x10000000000000000", 0x1p64},
+                 {"1" + std::string(64, '0') + "B", 0x1p64},
+                 {"%1" + std::string(70, '0'), 0x1p70},
+                 {"18446744073709551617", 0x1p64},
+                 {"1" + std::string(400, '0'), HUGE_VAL}};
+    for (const auto& c : cases) {
+        Number n = LITERALVALUE(c.text);
+        EXPECT_TRUE(n.real) << c.text;
+        EXPECT_EQ(n.value, c.value) << c.text;
+    }
 }
