@@ -26,6 +26,8 @@ public:
         for (const BlockTable& table : tables_)
             for (const auto& [keyword, block] : table) index_.try_emplace(keyword, &block);
     }
+    Dispatch(const Dispatch&) = delete;
+    Dispatch& operator=(const Dispatch&) = delete;
     const Block* find(std::string_view keyword) const
     {
         auto hit = index_.find(keyword);
