@@ -1,7 +1,5 @@
 #include "number_notations.h"
 
-#include <utility>
-
 #include "literals.h"
 #include "numbers.h"
 #include "text.h"
@@ -15,47 +13,31 @@ bool isBinaryDigits(std::string_view digits)
     return true;
 }
 
-// Every such prefix becomes "0x", but only when the operand begins with one,
-// directly or after an opening parenthesis.
-std::string prefixToHex(std::string text, char prefix)
+// Every "#", "&" or "$" becomes "0x", but only the kind that the operand
+// begins with, directly or after an opening parenthesis. Once one kind is
+// rewritten the operand begins with "0x", so no second kind ever is.
+std::string prefixesToHex(std::string_view operand)
 {
-    const char marked[] = {'(', prefix};
-    std::string_view mark(&prefix, 1);
-    if (BEGINSWITH(text, mark) || BEGINSWITH(text, std::string_view(marked, 2))) return REPLACEALL(text, mark, "0x");
-    return text;
-}
-
-// The suffix letters count in upper case only: "4000h" reaches the encoder
-// as written.
-std::string hexSuffixToPrefix(std::string text)
-{
-    if (!ISALLDIGIT(text) || !ENDSWITH(text, "H")) return text;
-    text.pop_back();
-    text.insert(0, "0x");
-    return text;
-}
-
-// "0x1B" is a literal ending in "B" too: it stays hexadecimal.
-std::string binarySuffixToDecimal(std::string text)
-{
-    std::string_view digits = FIRSTBYTES(text, static_cast<int64_t>(text.size()) - 1);
-    if (ISALLDIGIT(text) && ENDSWITH(text, "B") && isBinaryDigits(digits)) return DECIMALTEXT(BINARYVALUE(digits));
-    return text;
-}
-
-std::string binaryPrefixToDecimal(std::string text)
-{
-    if (ISALLDIGIT(text) && BEGINSWITH(text, "%")) return DECIMALTEXT(BINARYVALUE(FROMPOSITION(text, 2)));
-    return text;
+    std::string_view first = operand.substr(BEGINSWITH(operand, "(") ? 1 : 0, 1);
+    if (first == "#" || first == "&" || first == "$") return REPLACEALL(operand, first, "0x");
+    return std::string(operand);
 }
 
 }  // namespace
 
 std::string NUMBERNOTATIONS(std::string_view operand)
 {
-    std::string text(operand);
-    for (char prefix : {'#', '&', '$'}) text = prefixToHex(std::move(text), prefix);
-    text = hexSuffixToPrefix(std::move(text));
-    text = binarySuffixToDecimal(std::move(text));
-    return binaryPrefixToDecimal(std::move(text));
+    std::string text = prefixesToHex(operand);
+    // The rules below take only an operand that is one literal as a whole,
+    // ending in an upper-case "H" or "B" or beginning with "%"; each of them
+    // leaves a text that no other one takes.
+    const bool hexSuffix = ENDSWITH(text, "H"), binarySuffix = ENDSWITH(text, "B");
+    if (!(hexSuffix || binarySuffix || BEGINSWITH(text, "%")) || !ISALLDIGIT(text)) return text;
+    if (hexSuffix) return "0x" + std::string(FIRSTBYTES(text, static_cast<int64_t>(text.size()) - 1));
+    if (binarySuffix) {
+        // "0x1B" is a literal ending in "B" too: it stays hexadecimal.
+        std::string_view digits = FIRSTBYTES(text, static_cast<int64_t>(text.size()) - 1);
+        return isBinaryDigits(digits) ? DECIMALTEXT(BINARYVALUE(digits)) : text;
+    }
+    return DECIMALTEXT(BINARYVALUE(FROMPOSITION(text, 2)));
 }

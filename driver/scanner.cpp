@@ -1,8 +1,8 @@
 #include "scanner.h"
 
+#include <array>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "console.h"
 #include "keywords.h"
@@ -13,18 +13,45 @@ namespace {
 
 constexpr std::nullopt_t absent = std::nullopt;
 
+// The words of what is left of a line, separated by runs of SPACE, with
+// its first comma counting as a SPACE: the first four of them, which are
+// all that a statement takes, and their count (an empty or all-space text
+// has one word, the empty one).
+struct Fields {
+    std::array<std::string_view, 4> words;
+    size_t count = 0;
+};
+
+Fields fieldsOf(std::string_view rest)
+{
+    const size_t comma = rest.find(',');
+    auto separates = [&](size_t i) { return rest[i] == ' ' || i == comma; };
+    Fields fields;
+    size_t pos = 0;
+    while (fields.count < fields.words.size()) {
+        while (pos < rest.size() && separates(pos)) ++pos;
+        if (pos == rest.size()) break;
+        size_t end = pos;
+        while (end < rest.size() && !separates(end)) ++end;
+        fields.words[fields.count++] = rest.substr(pos, end - pos);
+        pos = end;
+    }
+    if (fields.count == 0) fields.count = 1;
+    return fields;
+}
+
 // The statement that the field count gives, before the DEFM rewrite; none
 // when the line is not recognized. The string part, when there is one,
 // counts as the field after the words.
-std::optional<Statement> byFieldCount(const std::vector<std::string_view>& words, const OptText& stringPart)
+std::optional<Statement> byFieldCount(const Fields& fields, const OptText& stringPart)
 {
-    auto field = [&](size_t n) { return n <= words.size() ? words[n - 1] : std::string_view(); };
+    auto field = [&](size_t n) { return fields.words[n - 1]; };
     auto text = [&](size_t n) { return std::string(field(n)); };
     auto keyword = [&](size_t n) { return ISOPCODE(field(n)); };
     auto stringOr = [&](size_t n) { return stringPart ? *stringPart : text(n); };
 
     // The columns: label, mnemonic, operand 1, operand 2.
-    switch (words.size() + (stringPart ? 1 : 0)) {
+    switch (fields.count + (stringPart ? 1 : 0)) {
     case 1:
         if (keyword(1)) return Statement{absent, text(1), absent, absent};
         return Statement{text(1), "DEFS", "0", absent};
@@ -63,14 +90,14 @@ void rewriteNumberNotations(Statement& statement)
 
 }  // namespace
 
-std::string REMOVECOMMENT(std::string_view line)
+std::string_view REMOVECOMMENT(std::string_view line)
 {
     bool inString = false;
     for (size_t i = 0; i < line.size(); ++i) {
         if (line[i] == '"') inString = !inString;
         else if (line[i] == ';' && !inString) return TRIMRIGHT(line.substr(0, i));
     }
-    return std::string(line);
+    return line;
 }
 
 bool GETTOKENS(std::string_view file, std::string_view line, int64_t lineNumber, Statement& statement)
@@ -93,8 +120,7 @@ bool GETTOKENS(std::string_view file, std::string_view line, int64_t lineNumber,
 
     // Only the first comma separates the operands; the rest of a list stays
     // in operand 2 with its commas.
-    std::string left = REPLACEFIRST(rest, ",", " ");
-    std::optional<Statement> parts = byFieldCount(WORDS(left), stringPart);
+    std::optional<Statement> parts = byFieldCount(fieldsOf(rest), stringPart);
     if (!parts) return reject(msg::NOT_RECOGNIZED);
     rewriteAsDefm(*parts, line);
     rewriteNumberNotations(*parts);
@@ -105,9 +131,13 @@ bool GETTOKENS(std::string_view file, std::string_view line, int64_t lineNumber,
 bool SCANLINES(std::string_view file, std::string_view text, const StatementVisitor& visit)
 {
     int64_t lineNumber = 0;
-    for (std::string_view line : SPLITLINES(text)) {
+    // Lines cut at CR LF only, as SPLITLINES cuts them, one at a time.
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = text.find("\r\n", start);
+        std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+        start = end == std::string_view::npos ? text.size() + 1 : end + 2;
         ++lineNumber;
-        std::string raw = REMOVECOMMENT(TRIMLINE(line));
+        std::string_view raw = REMOVECOMMENT(TRIMLINE(line));
         if (ISBLANK(raw)) continue;
         Statement statement;
         if (!GETTOKENS(file, raw, lineNumber, statement)) return false;

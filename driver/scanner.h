@@ -22,8 +22,8 @@ struct Statement {
 };
 
 // The line without its comment: from the first ";" outside double quotes,
-// with the SPACE bytes before it.
-std::string REMOVECOMMENT(std::string_view line);
+// with the SPACE bytes before it. A slice of the line.
+std::string_view REMOVECOMMENT(std::string_view line);
 // One trimmed, comment-free, non-blank line to its statement; false after
 // its message ("Statement not recognized", "Unterminated string"), and the
 // statement is then left as it was.

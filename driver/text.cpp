@@ -21,14 +21,14 @@ std::string UPPERCASE(std::string_view text)
     return result;
 }
 
-std::string TRIMRIGHT(std::string_view text)
+std::string_view TRIMRIGHT(std::string_view text)
 {
     size_t end = text.size();
     while (end > 0 && text[end - 1] == ' ') --end;
-    return std::string(text.substr(0, end));
+    return text.substr(0, end);
 }
 
-std::string TRIMLINE(std::string_view text)
+std::string_view TRIMLINE(std::string_view text)
 {
     size_t start = 0;
     while (start < text.size() && ISBLANKBYTE(text[start])) ++start;

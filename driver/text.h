@@ -19,10 +19,10 @@ inline bool ISBLANK(const std::string& text) { return ISBLANK(std::string_view(t
 inline bool ISBLANK(const char* text) { return ISBLANK(std::string_view(text)); }
 
 std::string UPPERCASE(std::string_view text);
-// Drops trailing SPACE bytes and leading blanks.
-std::string TRIMLINE(std::string_view text);
-// Drops trailing SPACE bytes only.
-std::string TRIMRIGHT(std::string_view text);
+// Drops trailing SPACE bytes and leading blanks: a slice of the text.
+std::string_view TRIMLINE(std::string_view text);
+// Drops trailing SPACE bytes only: a slice of the text.
+std::string_view TRIMRIGHT(std::string_view text);
 std::string PADRIGHT(std::string_view text, int64_t n);
 std::string ZEROBYTES(int64_t n);
 

@@ -7,6 +7,8 @@
 #include "keywords.h"
 #include "literals.h"
 
+using namespace std::string_view_literals;
+
 TEST(Keywords, TableHoldsSeventyNineDistinctUpperCaseWords)
 {
     std::set<std::string_view> words(KEYWORDS.begin(), KEYWORDS.end());
@@ -19,6 +21,7 @@ TEST(Keywords, Recognition)
     for (const char* word : {"ld", "Ld", "LD", "END", "IM0", "DEFM", "defp", "otdr"}) EXPECT_TRUE(ISOPCODE(word)) << word;
     for (const char* word : {"LD:", "LD\t", "SLL", "DB", "DW", "INCLUDE", "", "SL1", "LDX", "L"})
         EXPECT_FALSE(ISOPCODE(word)) << word;
+    for (std::string_view word : {"\0CP"sv, "CP\0"sv, "\0\0LD"sv, "E\0ND"sv}) EXPECT_FALSE(ISOPCODE(word));
 }
 
 TEST(Literals, AcceptedWithTheirValues)
