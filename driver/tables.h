@@ -24,18 +24,40 @@ struct Reference {
     int64_t line = 0;
 };
 
+// The index hashes and compares names upper-cased byte by byte, so no
+// upper-cased copy is made to look a name up.
+struct CaselessHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const
+    {
+        uint64_t hash = 14695981039346656037u;  // FNV-1a
+        for (char c : name) hash = (hash ^ static_cast<unsigned char>(UPPERCASEBYTE(c))) * 1099511628211u;
+        return static_cast<size_t>(hash);
+    }
+};
+struct CaselessEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const
+    {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (UPPERCASEBYTE(a[i]) != UPPERCASEBYTE(b[i])) return false;
+        return true;
+    }
+};
+
 template <typename Entry>
 class NameList {
 public:
     void append(Entry entry)
     {
-        firstByName_.try_emplace(UPPERCASE(entry.name), entries_.size() + 1);
+        firstByName_.try_emplace(entry.name, entries_.size() + 1);
         entries_.push_back(std::move(entry));
     }
     // Position from 1 of the first entry named so, or 0.
     int64_t find(std::string_view name) const
     {
-        auto hit = firstByName_.find(UPPERCASE(name));
+        auto hit = firstByName_.find(name);
         return hit == firstByName_.end() ? 0 : static_cast<int64_t>(hit->second);
     }
     const Entry& at(int64_t position) const { return entries_.at(static_cast<size_t>(position - 1)); }
@@ -45,7 +67,7 @@ public:
 
 private:
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, size_t> firstByName_;
+    std::unordered_map<std::string, size_t, CaselessHash, CaselessEqual> firstByName_;
 };
 
 using LabelTable = NameList<LabelEntry>;

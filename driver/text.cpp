@@ -16,8 +16,7 @@ bool ISBLANK(const OptText& text) { return !text || ISBLANK(std::string_view(*te
 std::string UPPERCASE(std::string_view text)
 {
     std::string result(text);
-    for (char& c : result)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (char& c : result) c = UPPERCASEBYTE(c);
     return result;
 }
 

@@ -19,6 +19,8 @@ inline bool ISBLANK(const std::string& text) { return ISBLANK(std::string_view(t
 inline bool ISBLANK(const char* text) { return ISBLANK(std::string_view(text)); }
 
 std::string UPPERCASE(std::string_view text);
+// One byte upper-cased: only a to z change.
+constexpr char UPPERCASEBYTE(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 // Drops trailing SPACE bytes and leading blanks: a slice of the text.
 std::string_view TRIMLINE(std::string_view text);
 // Drops trailing SPACE bytes only: a slice of the text.

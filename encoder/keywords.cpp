@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "text.h"
+
 namespace {
 
 // A keyword has at most four bytes, so a word upper-cased and packed into
@@ -11,7 +13,7 @@ namespace {
 uint64_t packed(std::string_view word)
 {
     uint64_t code = word.size();
-    for (char c : word) code = code << 8 | static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    for (char c : word) code = code << 8 | static_cast<unsigned char>(UPPERCASEBYTE(c));
     return code;
 }
 

@@ -42,11 +42,19 @@ bool ISLABEL(std::string_view operand)
 
 std::vector<std::string> EXTRACTLABEL(std::string_view expression)
 {
-    std::string text(BEGINSWITH(expression, "(") ? WITHOUTENDS(expression) : expression);
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == ',' || c == '+' || c == '-' || c == '*' || c == '/'; }, ' ');
+    std::string_view text = BEGINSWITH(expression, "(") ? WITHOUTENDS(expression) : expression;
+    auto separates = [](char c) { return c == ' ' || c == ',' || c == '+' || c == '-' || c == '*' || c == '/'; };
+    // The words between runs of separators; the empty word is a literal.
     std::vector<std::string> names;
-    for (std::string_view word : WORDS(text))
+    size_t pos = 0;
+    while (pos < text.size()) {
+        while (pos < text.size() && separates(text[pos])) ++pos;
+        size_t end = pos;
+        while (end < text.size() && !separates(text[end])) ++end;
+        std::string_view word = text.substr(pos, end - pos);
         if (!ISALLDIGIT(word)) names.emplace_back(word);
+        pos = end;
+    }
     return names;
 }
 
