@@ -1,0 +1,28 @@
+#include "assembler.h"
+#include "encoder.h"
+
+std::optional<std::string> GETBLOCK(std::string_view file, std::string_view text, int64_t start,
+                                    const LabelTable& labels)
+{
+    std::string code;
+    bool failed = false;
+    bool ended = false;
+    auto visit = [&](int64_t line, const Statement& statement) {
+        if (UPPERCASE(statement.mnemonic) == "END") {
+            ended = true;
+            return false;
+        }
+        int64_t address = start + static_cast<int64_t>(code.size());
+        auto bytes = GETSTMT(file, address, statement.mnemonic, statement.operand1, statement.operand2, line,
+                             &labels, nullptr);
+        if (!bytes) {
+            failed = true;
+            return false;
+        }
+        code += *bytes;
+        return true;
+    };
+    bool scanned = SCANLINES(file, text, visit);
+    if (failed || (!scanned && !ended)) return std::nullopt;
+    return code;
+}
