@@ -49,8 +49,8 @@ TEST(Origin, ANameInTheFirstOrgIsTheFatalError)
     Sandbox box;
     box.write("prog.asm", crlf({"START ORG START"}));
     RunResult r = box.run({"prog"});
+    EXPECT_EQ(r.output, echoed("prog.asm", {"PROG.ASM: Invalid expression START at line 1"}));
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.output.substr(0, echoed("prog.asm").size()), echoed("prog.asm"));
     EXPECT_FALSE(box.exists("prog.TAP"));
 }
 
