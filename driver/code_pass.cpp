@@ -6,12 +6,8 @@ std::optional<std::string> GETBLOCK(std::string_view file, std::string_view text
 {
     std::string code;
     bool failed = false;
-    bool ended = false;
     auto visit = [&](int64_t line, const Statement& statement) {
-        if (UPPERCASE(statement.mnemonic) == "END") {
-            ended = true;
-            return false;
-        }
+        if (UPPERCASE(statement.mnemonic) == "END") return false;
         int64_t address = start + static_cast<int64_t>(code.size());
         auto bytes = GETSTMT(file, address, statement.mnemonic, statement.operand1, statement.operand2, line,
                              &labels, nullptr);
@@ -22,7 +18,6 @@ std::optional<std::string> GETBLOCK(std::string_view file, std::string_view text
         code += *bytes;
         return true;
     };
-    bool scanned = SCANLINES(file, text, visit);
-    if (failed || (!scanned && !ended)) return std::nullopt;
+    if (!SCANLINES(file, text, visit) || failed) return std::nullopt;
     return code;
 }

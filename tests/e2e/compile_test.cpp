@@ -48,13 +48,13 @@ TEST(Compile, UnusedLabelsAreWarnedInOrderAndTheImageIsStillWritten)
 TEST(Compile, LibrariesAreLaidOutDepthFirst)
 {
     Sandbox box;
-    RunResult r = compile(box, {{"ORG 32768", "DEFW A", "DEFW B", "DEFS 96"},
-                                {{"A.ASM", {"DEFW C", "DEFS 18"}},
-                                 {"C.ASM", {"DEFB 1,2,3,4,5"}},
-                                 {"B.ASM", {"DEFW C", "DEFS 8"}}}});
+    RunResult r = compile(box, {{"ORG 32768", "DEFW ALPHA", "DEFW BRAVO", "DEFS 96"},
+                                {{"ALPHA.ASM", {"DEFW CHARLIE", "DEFS 18"}},
+                                 {"CHARLIE.ASM", {"DEFB 1,2,3,4,5"}},
+                                 {"BRAVO.ASM", {"DEFW CHARLIE", "DEFS 8"}}}});
     EXPECT_EQ(r.output, echoed("prog.asm"));
     EXPECT_EQ(r.exitCode, 0);
-    // A at L+100, C at L+120, B at L+125; C once, B binds to it.
+    // ALPHA at L+100, CHARLIE at L+120, BRAVO at L+125; CHARLIE once.
     std::string expected = toHex(hexBytes("64 80 7D 80") + std::string(96, '\0') + hexBytes("78 80") + std::string(18, '\0') +
                      hexBytes("01 02 03 04 05 78 80") + std::string(8, '\0'));
     EXPECT_EQ(codeOf(box), expected);
@@ -73,8 +73,8 @@ TEST(Compile, ALibraryIsFoundByTheNameAsFirstWrittenAndIncludedOnce)
 TEST(Compile, LibrariesThatNameEachOtherOrThemselvesAreCompiledOnce)
 {
     Sandbox box;
-    RunResult r = compile(box, {{"ORG 32768", "DEFW A"},
-                                {{"A.ASM", {"DEFW B", "DEFW A"}}, {"B.ASM", {"DEFW A", "DEFW B"}}}});
+    RunResult r = compile(box, {{"ORG 32768", "DEFW ALPHA"},
+                                {{"ALPHA.ASM", {"DEFW BRAVO", "DEFW ALPHA"}}, {"BRAVO.ASM", {"DEFW ALPHA", "DEFW BRAVO"}}}});
     EXPECT_EQ(r.output, echoed("prog.asm"));
     EXPECT_EQ(codeOf(box), "02 80 06 80 02 80 02 80 06 80");
 }
@@ -82,8 +82,8 @@ TEST(Compile, LibrariesThatNameEachOtherOrThemselvesAreCompiledOnce)
 TEST(Compile, EmptyLibrariesAddNoBytes)
 {
     Sandbox box;
-    RunResult r = compile(box, {{"ORG 32768", "DEFW E", "DEFW K", "DEFW F"},
-                                {{"E.ASM", {}}, {"K.ASM", {"; only a comment", ""}}, {"F.ASM", {"DEFB 9"}}}});
+    RunResult r = compile(box, {{"ORG 32768", "DEFW EMPTY", "DEFW COMMENTS", "DEFW NINE"},
+                                {{"EMPTY.ASM", {}}, {"COMMENTS.ASM", {"; only a comment", ""}}, {"NINE.ASM", {"DEFB 9"}}}});
     EXPECT_EQ(r.output, echoed("prog.asm"));
     EXPECT_EQ(codeOf(box), "06 80 06 80 06 80 09");
 }
@@ -98,17 +98,17 @@ TEST(Compile, OnlyLibraryNamesAndParametersPassBetweenFiles)
     };
     const Case cases[] = {
         // A library does not see the labels of the file that includes it.
-        {{{"ORG 32768", "START DEFW A", "DEFW START"}, {{"A.ASM", {"NOP", "DEFW START"}}}},
-         {"LIB/A.ASM: Undefined label START at line 2"}, 1, ""},
+        {{{"ORG 32768", "START DEFW LIBRARY", "DEFW START"}, {{"LIBRARY.ASM", {"NOP", "DEFW START"}}}},
+         {"LIB/LIBRARY.ASM: Undefined label START at line 2"}, 1, ""},
         // The includer's label pass is over before the library defines P.
-        {{{"ORG 32768", "DEFW A", "DEFW P"}, {{"A.ASM", {"P DEFP 1"}}}},
-         {"PROG.ASM: Undefined label P at line 3"}, 1, ""},
+        {{{"ORG 32768", "DEFW LIBRARY", "DEFW PARAM"}, {{"LIBRARY.ASM", {"PARAM DEFP 1"}}}},
+         {"PROG.ASM: Undefined label PARAM at line 3"}, 1, ""},
         // A library's parameter wins in the includer's 16-bit operands only.
-        {{{"ORG 0", "N DEFW A", "DEFW N", "DEFB N"}, {{"A.ASM", {"N DEFP 7", "DEFW N"}}}}, {}, 0,
+        {{{"ORG 0", "N DEFW LIBRARY", "DEFW N", "DEFB N"}, {{"LIBRARY.ASM", {"N DEFP 7", "DEFW N"}}}}, {}, 0,
          "05 00 07 00 00 07 00"},
         // The copied parameter clashes at the line of its DEFP.
-        {{{"ORG 0", "N DEFP 5", "DEFW A"}, {{"A.ASM", {"NOP", "NOP", "N NOP"}}}},
-         {"LIB/A.ASM: Label already defined N at line 2"}, 1, ""},
+        {{{"ORG 0", "N DEFP 5", "DEFW LIBRARY"}, {{"LIBRARY.ASM", {"NOP", "NOP", "N NOP"}}}},
+         {"LIB/LIBRARY.ASM: Label already defined N at line 2"}, 1, ""},
     };
     for (const auto& c : cases) {
         Sandbox box;
@@ -122,11 +122,11 @@ TEST(Compile, OnlyLibraryNamesAndParametersPassBetweenFiles)
 TEST(Compile, MessagesComeMainWarningsFirstThenLibrariesThenTheCodePass)
 {
     Sandbox box;
-    RunResult r = compile(box, {{"ORG 32768", "X NOP", "DEFW A", "DEFB 300"},
-                                {{"A.ASM", {"Y NOP", "DEFW B"}}, {"B.ASM", {"Z NOP"}}}});
+    RunResult r = compile(box, {{"ORG 32768", "X NOP", "DEFW ALPHA", "DEFB 300"},
+                                {{"ALPHA.ASM", {"Y NOP", "DEFW BRAVO"}}, {"BRAVO.ASM", {"W NOP"}}}});
     EXPECT_EQ(r.output, echoed("prog.asm", {"PROG.ASM: Unused label X = 32768 at line 2",
-                                            "LIB/A.ASM: Unused label Y = 32772 at line 1",
-                                            "LIB/B.ASM: Unused label Z = 32775 at line 1",
+                                            "LIB/ALPHA.ASM: Unused label Y = 32772 at line 1",
+                                            "LIB/BRAVO.ASM: Unused label W = 32775 at line 1",
                                             "PROG.ASM: Number too big at line 4"}));
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_FALSE(box.exists("prog.TAP"));
@@ -135,8 +135,8 @@ TEST(Compile, MessagesComeMainWarningsFirstThenLibrariesThenTheCodePass)
 TEST(Compile, AnUndefinedNameStopsAfterTheWarnings)
 {
     Sandbox box;
-    RunResult r = compile(box, {{"ORG 32768", "X NOP", "DEFW A", "DEFW NOWHERE", "DEFW LATER"},
-                                {{"A.ASM", {"DEFB 1"}}}});
+    RunResult r = compile(box, {{"ORG 32768", "X NOP", "DEFW ALPHA", "DEFW NOWHERE", "DEFW LATER"},
+                                {{"ALPHA.ASM", {"DEFB 1"}}}});
     EXPECT_EQ(r.output, echoed("prog.asm", {"PROG.ASM: Unused label X = 32768 at line 2",
                                             "PROG.ASM: Undefined label NOWHERE at line 4"}));
     EXPECT_EQ(r.exitCode, 2);
@@ -146,9 +146,9 @@ TEST(Compile, AnUndefinedNameStopsAfterTheWarnings)
 TEST(Compile, LibrariesComeFromLibUnderTheWorkingDirectory)
 {
     Sandbox box;
-    box.write("src/game.asm", crlf({"ORG 32768", "DEFW A"}));
-    box.write("src/LIB/A.ASM", crlf({"DEFB 1"}));
-    box.write("LIB/A.ASM", crlf({"DEFB 2"}));
+    box.write("src/game.asm", crlf({"ORG 32768", "DEFW ALPHA"}));
+    box.write("src/LIB/ALPHA.ASM", crlf({"DEFB 1"}));
+    box.write("LIB/ALPHA.ASM", crlf({"DEFB 2"}));
     RunResult r = box.run({"src/game"});
     EXPECT_EQ(r.output, echoed("src/game.asm"));
     EXPECT_EQ(box.read("src/game.TAP"), LOADERBLOCKS(32768) + CODEBLOCKS("src/game", 32768, hexBytes("02 80 02")));

@@ -22,10 +22,10 @@ std::string listed(const std::vector<std::string>& messages, const std::string& 
 TEST(LabelPass, EntersLabelsAtTheLocationCounterThenEquThenParameters)
 {
     Sandbox box;
-    RunResult r = listing(box, {"START ORG 32768", "MAX DEFP 100", "here", "DEFB 1,2,3", "SIZE EQU HERE-START",
+    RunResult r = listing(box, {"START ORG 32768", "MAX DEFP 100", "DEFB 1,2,3", "here", "SIZE EQU HERE-START",
                                 "S2 DEFS SIZE", "NEXT ORG NEXT+16", "AFTER DEFM \"Hi\"", "LAST END", "LATER NOP"});
     EXPECT_EQ(r.output, listed({}, "\n32768 = START"
-                                   "\n32768 = here"
+                                   "\n32771 = here"
                                    "\n    3 = SIZE"
                                    "\n32771 = S2"
                                    "\n32774 = NEXT"
