@@ -124,15 +124,21 @@ TEST(TapeImage, FailuresAndListingLeaveTheImageAndStartNoOpener)
     }
 }
 
-TEST(TapeImage, AMissingOpenerChangesNothing)
+TEST(TapeImage, AMissingOrFailingOpenerChangesNothing)
 {
-    Sandbox box;
-    box.write("prog.asm", ONLY_ORG);
-    std::filesystem::remove(box.dir() / ".bin/xdg-open");
-    RunResult r = box.run({"prog"});
-    EXPECT_EQ(r.output, echoed("prog.asm"));
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(box.read("prog.TAP"), image("prog", 32768, ""));
+    for (bool missing : {true, false}) {
+        Sandbox box;
+        box.write("prog.asm", ONLY_ORG);
+        std::filesystem::remove(box.dir() / ".bin/xdg-open");
+        if (!missing) {
+            box.write(".bin/xdg-open", "#!/bin/sh\necho opener failed >&2\nexit 3\n");
+            std::filesystem::permissions(box.dir() / ".bin/xdg-open", std::filesystem::perms::owner_all);
+        }
+        RunResult r = box.run({"prog"});
+        EXPECT_EQ(r.output, echoed("prog.asm")) << missing;
+        EXPECT_EQ(r.exitCode, 0) << missing;
+        EXPECT_EQ(box.read("prog.TAP"), image("prog", 32768, "")) << missing;
+    }
 }
 
 TEST(TapeImage, AnImageThatCannotBeWrittenIsAnError)
