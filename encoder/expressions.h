@@ -11,7 +11,8 @@
 #include "numbers.h"
 
 // The value of the text, or none when it cannot be read (a name, a
-// malformed expression, a division by zero, a result that is not finite).
+// malformed expression, a division by zero, a step whose result is not
+// finite, parentheses nested deeper than 256).
 std::optional<Number> READEXPRESSION(std::string_view text);
 
 // The value of the text; an unreadable text is the fatal error: its message
