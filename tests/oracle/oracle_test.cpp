@@ -7,22 +7,11 @@
 #include "rules.h"
 #include "sandbox.h"
 #include "sweep.h"
+#include "tape_code.h"
 
 namespace {
 
 constexpr size_t LOADADDRESS = 32768;
-// The built-in loader's two blocks, then the CODE header block and the
-// data block's length and flag.
-constexpr size_t LOADERSIZE = 75;
-constexpr size_t CODESTART = LOADERSIZE + 24;
-
-std::string codeOfTape(const std::string& tape)
-{
-    if (tape.size() < CODESTART) return {};
-    const size_t length = static_cast<unsigned char>(tape[LOADERSIZE + 14]) +
-                          256 * static_cast<size_t>(static_cast<unsigned char>(tape[LOADERSIZE + 15]));
-    return tape.substr(CODESTART, length);
-}
 
 std::string slotOf(const std::string& code, const Slot& slot)
 {
