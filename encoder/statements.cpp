@@ -1,0 +1,64 @@
+#include "statements.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "console.h"
+#include "messages.h"
+#include "rules.h"
+
+namespace {
+
+// An operand in quotes keeps its case; any other is upper-cased whole.
+OptText entryForm(const OptText& operand)
+{
+    if (!operand || BEGINSWITH(*operand, "\"")) return operand;
+    return UPPERCASE(*operand);
+}
+
+// Every keyword's rule block, looked up by the upper-case keyword. Built
+// once; the tables it keeps own the blocks that the index points to.
+class Dispatch {
+public:
+    Dispatch()
+        : tables_{DIRECTIVERULES(), NOOPERANDRULES(), ARITHMETICRULES(), LOADRULES(), JUMPRULES(), BITRULES()}
+    {
+        for (const BlockTable& table : tables_)
+            for (const auto& [keyword, block] : table) index_.try_emplace(keyword, &block);
+    }
+    Dispatch(const Dispatch&) = delete;
+    Dispatch& operator=(const Dispatch&) = delete;
+    const Block* find(std::string_view keyword) const
+    {
+        auto hit = index_.find(keyword);
+        return hit == index_.end() ? nullptr : hit->second;
+    }
+
+private:
+    std::vector<BlockTable> tables_;
+    std::unordered_map<std::string_view, const Block*> index_;
+};
+
+const Dispatch& dispatch()
+{
+    static const Dispatch built;
+    return built;
+}
+
+}  // namespace
+
+std::optional<std::string> GETSTMT(std::string_view file, int64_t address, std::string_view mnemonic,
+                                   const OptText& operand1, const OptText& operand2, int64_t line,
+                                   const LabelTable* table, const LabelTable* sofar)
+{
+    const std::string keyword = UPPERCASE(mnemonic);
+    const OptText first = entryForm(operand1);
+    const OptText second = entryForm(operand2);
+    if (const Block* block = dispatch().find(keyword)) {
+        BlockResult result = RUNBLOCK(*block, StatementInput{file, address, first, second, line, table, sofar});
+        if (result.outcome == Outcome::Bytes) return std::move(result.bytes);
+        if (result.outcome == Outcome::Failed) return std::nullopt;
+    }
+    POSITIONMESSAGE(file, msg::NOT_RECOGNIZED, line);
+    return std::nullopt;
+}
