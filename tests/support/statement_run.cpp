@@ -3,39 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "messages.h"
-#include "rules.h"
 #include "sandbox.h"
-#include "text.h"
+#include "statements.h"
 
 namespace {
 
 const std::string FILENAME = "prog.asm";
 
 std::string messageOf(std::string_view text) { return "\nPROG.ASM: " + std::string(text) + " at line 7\n"; }
-
-OptText entryForm(const OptText& operand)
-{
-    if (!operand || BEGINSWITH(*operand, "\"")) return operand;
-    return UPPERCASE(*operand);
-}
-
-std::optional<std::string> encode(const std::string& mnemonic, const OptText& op1, const OptText& op2,
-                                  const LabelTable* table, const LabelTable* sofar)
-{
-    const std::string keyword = UPPERCASE(mnemonic);
-    const OptText first = entryForm(op1);
-    const OptText second = entryForm(op2);
-    for (const BlockTable& blocks : {ARITHMETICRULES(), LOADRULES(), JUMPRULES(), BITRULES()})
-        for (const auto& [name, block] : blocks) {
-            if (name != keyword) continue;
-            BlockResult result =
-                RUNBLOCK(block, StatementInput{FILENAME, STATEMENTADDRESS, first, second, 7, table, sofar});
-            if (result.outcome == Outcome::Bytes) return result.bytes;
-            if (result.outcome == Outcome::Failed) return std::nullopt;
-        }
-    POSITIONMESSAGE(FILENAME, msg::NOT_RECOGNIZED, 7);
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -53,7 +28,9 @@ StatementRun runStatement(const std::string& statement, const LabelTable* table)
     const LabelTable sofar;
     CapturedRun run;
     StatementRun result;
-    result.stop = stopOf([&] { result.bytes = encode(mnemonic, op1, op2, table, table ? nullptr : &sofar); });
+    result.stop = stopOf([&] {
+        result.bytes = GETSTMT(FILENAME, STATEMENTADDRESS, mnemonic, op1, op2, 7, table, table ? nullptr : &sofar);
+    });
     result.output = run.output();
     return result;
 }
