@@ -5,13 +5,47 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console.h"
 #include "files.h"
 #include "messages.h"
 #include "numbers.h"
+#include "scanner.h"
 #include "tables.h"
 #include "text.h"
 
 // One run from the banner to the exit code, which it returns.
 int MAIN(const OptText& source, const OptText& option);
+
+// The load address from the first statement, which must be ORG; none
+// after its message.
+std::optional<int64_t> GETORG(std::string_view file, std::string_view text);
+
+// The label pass of one file from its start address: fills the file's
+// labels and references and the run's parameters. The end address, or
+// none after a message; the tables keep what was entered before it.
+std::optional<int64_t> GETLABELS(std::string_view file, std::string_view text, int64_t start, LabelTable& labels,
+                                 ReferenceList& references);
+
+// Both passes of one file with the libraries it includes, which follow
+// its own code depth first. The library table belongs to the run.
+std::optional<std::string> COMPILE(std::string_view file, std::string_view text, int64_t start,
+                                   LabelTable& libraries);
+// The code pass of one file with its complete label table.
+std::optional<std::string> GETBLOCK(std::string_view file, std::string_view text, int64_t start,
+                                    const LabelTable& labels);
+// Where the library of a name lives: "LIB/" + name + ".ASM".
+std::string LIBRARYPATH(std::string_view name);
+
+// The main file name without its extension; image and override file
+// names are made from it.
+std::string BASENAME(std::string_view mainName);
+// Writes base name + ".TAP" (loader, then code) and starts the opener on
+// it; false after a message when the code does not fit or the write fails.
+bool WRITEIMAGE(std::string_view mainName, int64_t loadAddress, std::string_view code);
+// Starts the desktop opener on the file and waits; its exit status, or -1.
+int SHELLEXECUTE(std::string_view fileName);
+
+// The main file's label pass, then one line per entry of its label table.
+void LISTLABELS(std::string_view file, std::string_view text, int64_t loadAddress);

@@ -28,6 +28,8 @@ void STARTLINE(std::string_view text) { STARTLINE({text}); }
 
 void WRITETEXT(std::string_view text) { out().write(text.data(), static_cast<std::streamsize>(text.size())); }
 
+void FLUSHOUTPUT() { out().flush(); }
+
 void MESSAGE(std::string_view text)
 {
     STARTLINE(text);

@@ -23,6 +23,8 @@ void STARTLINE(std::initializer_list<std::string_view> texts = {});
 void STARTLINE(std::string_view text);
 // Writes the text with nothing before or after it (the banner).
 void WRITETEXT(std::string_view text);
+// Hands what was written so far on to standard output.
+void FLUSHOUTPUT();
 // A message: its line, then an empty line.
 void MESSAGE(std::string_view text);
 // A message about a source line: "FILE: text at line n", then an empty line.

@@ -42,12 +42,14 @@ std::optional<std::string> READFILE(std::string_view name)
 
 std::string READWHOLEFILE(std::string_view name) { return READFILE(name).value_or(std::string()); }
 
-std::string READTEXTFILE(std::string_view name)
+std::optional<std::string> READSOURCE(std::string_view name)
 {
-    std::string content = READWHOLEFILE(name);
-    if (!content.empty() && content.back() == '\x1A') content.pop_back();
+    auto content = READFILE(name);
+    if (content && !content->empty() && content->back() == '\x1A') content->pop_back();
     return content;
 }
+
+std::string READTEXTFILE(std::string_view name) { return READSOURCE(name).value_or(std::string()); }
 
 bool WRITEWHOLEFILE(std::string_view name, std::string_view bytes)
 {

@@ -10,6 +10,9 @@
 bool ISFILEPRESENT(std::string_view name);
 // The whole content, or none when the file cannot be opened or read.
 std::optional<std::string> READFILE(std::string_view name);
+// The whole content with one final 0x1A dropped, or none when the file
+// cannot be opened or read.
+std::optional<std::string> READSOURCE(std::string_view name);
 // The whole content with one final 0x1A dropped; empty when unreadable.
 std::string READTEXTFILE(std::string_view name);
 // The whole content byte for byte; empty when unreadable.

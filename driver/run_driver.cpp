@@ -1,7 +1,5 @@
 #include "assembler.h"
 
-#include <iostream>
-
 namespace {
 
 // The source name with ".asm" appended unless it ends in ".ASM" in any case.
@@ -11,7 +9,24 @@ std::string completeName(const std::string& source)
     return source + ".asm";
 }
 
-void assemble(const OptText& source)
+// Steps after the echo: the load address, then the listing or the
+// compile, the image and the opener.
+void build(const std::string& name, const std::string& text, const OptText& option)
+{
+    auto loadAddress = GETORG(name, text);
+    if (!loadAddress) return;
+    if (option && CONTAINS(*option, "/l")) {
+        LISTLABELS(name, text, *loadAddress);
+        return;
+    }
+    LabelTable libraries;
+    auto code = COMPILE(name, text, *loadAddress, libraries);
+    if (!code) return;
+    if (!WRITEIMAGE(name, *loadAddress, *code)) return;
+    if (RUN().exitCode == 1) RUN().exitCode = 0;
+}
+
+void assemble(const OptText& source, const OptText& option)
 {
     if (!source) {
         STARTLINE(msg::USAGE);
@@ -29,24 +44,23 @@ void assemble(const OptText& source)
     }
     STARTLINE(name);
     STARTLINE();
+    build(name, text, option);
 }
 
 }  // namespace
 
 int MAIN(const OptText& source, const OptText& option)
 {
-    (void)option;
     Run& run = RUN();
     run.exitCode = 1;
     run.parameters = LabelTable();
     WRITETEXT(msg::BANNER);
     STARTLINE();
     try {
-        assemble(source);
+        assemble(source, option);
     } catch (const RunStopped& stop) {
         if (stop.fatal) run.exitCode = 1;
     }
-    if (run.out) run.out->flush();
-    else std::cout.flush();
+    FLUSHOUTPUT();
     return run.exitCode;
 }

@@ -100,6 +100,13 @@ std::vector<std::string> Sandbox::openerCalls() const
     return calls;
 }
 
+std::string echoed(const std::string& name, const std::vector<std::string>& messages)
+{
+    std::string output = "KELDO 1.50\n\n" + name + "\n";
+    for (const auto& message : messages) output += "\n" + message + "\n";
+    return output;
+}
+
 std::string crlf(const std::vector<std::string>& lines)
 {
     std::string text;

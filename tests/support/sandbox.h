@@ -33,6 +33,10 @@ private:
     std::filesystem::path bin_;
 };
 
+// What a run prints that echoes the main file's name and then writes these
+// messages, each as its line and an empty line.
+std::string echoed(const std::string& name, const std::vector<std::string>& messages = {});
+
 // Source text from lines, each ended by CR LF.
 std::string crlf(const std::vector<std::string>& lines);
 // Bytes from a text of hexadecimal pairs such as "3E 05 C9".

@@ -20,6 +20,9 @@ TEST(Files, ReadsWholeAndDropsOneFinalEof)
     EXPECT_EQ(READTEXTFILE(path("one.txt")), "");
     EXPECT_EQ(READTEXTFILE(path("empty.txt")), "");
     EXPECT_EQ(READTEXTFILE(path("missing.txt")), "");
+    EXPECT_EQ(READSOURCE(path("two.txt")), "AB\x1A");
+    EXPECT_EQ(READSOURCE(path("one.txt")), "");
+    EXPECT_FALSE(READSOURCE(path("missing.txt")).has_value());
     EXPECT_TRUE(READFILE(path("empty.txt")).has_value());
     EXPECT_FALSE(READFILE(path("missing.txt")).has_value());
 }

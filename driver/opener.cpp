@@ -1,0 +1,31 @@
+#include "assembler.h"
+
+#include <cerrno>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+#ifdef __APPLE__
+constexpr const char* OPENER = "open";
+#else
+constexpr const char* OPENER = "xdg-open";
+#endif
+}  // namespace
+
+int SHELLEXECUTE(std::string_view imageName)
+{
+    // The opener shares standard output: what we wrote must come first.
+    FLUSHOUTPUT();
+    std::string program(OPENER);
+    std::string argument(imageName);
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, OPENER, nullptr, nullptr, argv, environ) != 0) return -1;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}

@@ -1,0 +1,26 @@
+// ZX Spectrum tape images: TAP blocks, the 17-byte tape header, the BASIC
+// loader that loads and calls the code, and the code blocks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The largest code whose data block length still fits in 16 bits.
+inline constexpr int64_t MAXCODELENGTH = 65533;
+
+// A value 0 to 65535 as two bytes, low byte first.
+std::string WORDBYTES(int64_t value);
+// A TAP block: length, flag, payload, checksum of flag and payload.
+std::string TAPEBLOCK(uint8_t flag, std::string_view payload);
+// The tape header payload; the name is cut or filled to 10 bytes.
+std::string TAPEHEADER(uint8_t type, std::string_view name, int64_t dataLength, int64_t parameter1,
+                       int64_t parameter2);
+
+// The BASIC program, stored as the Spectrum keeps it: one line that sets
+// the colours, loads the next CODE block and calls the load address.
+std::string LOADERPROGRAM(int64_t loadAddress);
+// The loader's Program header block and data block.
+std::string LOADERBLOCKS(int64_t loadAddress);
+// The CODE header block, named after the base name, and the data block.
+std::string CODEBLOCKS(std::string_view baseName, int64_t loadAddress, std::string_view code);

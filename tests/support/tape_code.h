@@ -1,0 +1,16 @@
+// The code of a tape image with the built-in loader: the data of its last
+// block, after the loader's 75 bytes, the CODE header block and the data
+// block's length and flag.
+#pragma once
+
+#include <string>
+
+inline std::string codeOfTape(const std::string& tape)
+{
+    constexpr size_t LOADERSIZE = 75;
+    constexpr size_t CODESTART = LOADERSIZE + 24;
+    if (tape.size() < CODESTART) return {};
+    const size_t length = static_cast<unsigned char>(tape[LOADERSIZE + 14]) +
+                          256 * static_cast<size_t>(static_cast<unsigned char>(tape[LOADERSIZE + 15]));
+    return tape.substr(CODESTART, length);
+}
