@@ -10,7 +10,8 @@ TEST(Instructions, LoadingSpFromALabelThatBeginsWithARegisterName)
     Sandbox box;
     box.write("prog.asm", crlf({"ORG 32768", " LD SP,HLTOP", "HLTOP NOP"}));
     const RunResult run = box.run({"prog.asm"});
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, echoed("prog.asm"));
+    EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(toHex(codeOfTape(box.read("prog.TAP"))), "31 03 80 00");
 }
 
@@ -21,7 +22,7 @@ TEST(Instructions, UndocumentedFormsAsWrittenInASource)
         box.write("prog.asm", crlf({"ORG 32768", line}));
         const RunResult run = box.run({"prog.asm"});
         EXPECT_EQ(run.exitCode, 1) << line;
-        EXPECT_NE(run.output.find("PROG.ASM: Statement not recognized at line 2\n"), std::string::npos) << line << run.output;
+        EXPECT_EQ(run.output, echoed("prog.asm", {"PROG.ASM: Statement not recognized at line 2"})) << line;
         EXPECT_FALSE(box.exists("prog.TAP")) << line;
     }
 }

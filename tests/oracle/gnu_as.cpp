@@ -9,7 +9,7 @@ namespace {
 const char* const AS = "z80-unknown-coff-as";
 const char* const OBJCOPY = "z80-unknown-coff-objcopy";
 
-std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string quoted(const std::filesystem::path& path) { return std::string("'").append(path.string()).append("'"); }
 
 std::string readFile(const std::filesystem::path& path)
 {

@@ -27,8 +27,8 @@ public:
     }
     void form(const Form& form, const std::string& target)
     {
-        keldo(" " + REPLACEALL(form.text, JUMPTARGET, target));
-        zilog(" " + REPLACEALL(form.zilog, JUMPTARGET, target));
+        keldo(std::string(" ").append(REPLACEALL(form.text, JUMPTARGET, target)));
+        zilog(std::string(" ").append(REPLACEALL(form.zilog, JUMPTARGET, target)));
     }
     void marker()
     {
@@ -54,7 +54,7 @@ Sweep sweepOf(const std::vector<Form>& forms, size_t loadAddress)
     size_t offset = 0;
     for (size_t i = 0; i < forms.size(); ++i) {
         const Form& form = forms[i];
-        const std::string target = "J" + std::to_string(i);
+        const std::string target = std::string("J").append(std::to_string(i));
         const size_t size = form.reach == Reach::None ? PLAINSLOT : JUMPSLOT;
         out.at(offset);
         switch (form.reach) {

@@ -30,9 +30,9 @@ TEST(Tables, NamesAreBytes)
 TEST(Tables, ManyEntriesStayFast)
 {
     LabelTable table;
-    for (int i = 0; i < 50000; ++i) table.append({std::to_string(i).insert(0, "L"), i, i});
+    for (int i = 0; i < 50000; ++i) table.append({std::string("L").append(std::to_string(i)), i, i});
     int64_t found = 0;
     for (int round = 0; round < 4; ++round)
-        for (int i = 0; i < 50000; ++i) found += FINDLABEL(table, std::to_string(i).insert(0, "l")) > 0;
+        for (int i = 0; i < 50000; ++i) found += FINDLABEL(table, std::string("l").append(std::to_string(i))) > 0;
     EXPECT_EQ(found, 200000);
 }
