@@ -385,30 +385,29 @@ def realistic(lines, seed=None):
 
 def filler(prog, count, fourth):
     """count lines of constants, lone labels and comments in blocks of ten
-    lines with three labels, four in the first fourth blocks; an ORG to the
-    address where they stand uses them all."""
-    rand = prog.rand
+    lines with three labels, four in the first fourth blocks. The constant
+    is the address of the first label, so an ORG to the address where they
+    all stand uses each of them once (the fourth twice)."""
     while count >= 10:
         a, k, b = prog.label(), prog.label(), prog.label()
         prog.comment_line()
         prog.raw(a, a + ":")
-        value = rand.randrange(65536)
-        prog.equ(k, "0x%04X" % value, "0x%04X" % value)
+        prog.equ(k, a, a)
         prog.comment_line()
         note = " ; " + prog.comment()
         prog.raw(b + note, b + ":" + note)
         prog.defined += [a, b]
-        expr = "%s-%s+%s+%s-%s" % (a, b, a, k, k)
-        c = None
+        prog.used |= {a, k, b}
+        expr = "%s-%s+%s" % (a, k, b)
         if fourth > 0:
             c = prog.label()
             prog.raw(c, c + ":")
             prog.defined.append(c)
+            prog.used.add(c)
             expr += "-%s+%s" % (c, c)
             fourth -= 1
         else:
             prog.raw("", "")
-        prog.used |= {a, k, b} | ({c} if c else set())
         prog.emit("ORG " + expr, ".org " + expr)
         prog.comment_line()
         prog.raw("", "")

@@ -47,19 +47,19 @@ def build_keldo():
 
 
 def spawn(argv, cwd, env):
-    """Runs one process in cwd, output dropped; gives its wall seconds, its
-    peak memory in KB and its exit status."""
+    """Runs one process in cwd, output dropped; gives its wall seconds and
+    its exit status."""
     quiet = [(os.POSIX_SPAWN_OPEN, fd, os.devnull, os.O_WRONLY, 0) for fd in (1, 2)]
     here = os.getcwd()
     os.chdir(cwd)
     try:
         start = time.perf_counter()
         pid = os.posix_spawn(argv[0], argv, env, file_actions=quiet)
-        _, status, usage = os.wait4(pid, 0)
+        _, status = os.waitpid(pid, 0)
         wall = time.perf_counter() - start
     finally:
         os.chdir(here)
-    return wall, usage.ru_maxrss, os.waitstatus_to_exitcode(status)
+    return wall, os.waitstatus_to_exitcode(status)
 
 
 class Bench:
@@ -73,22 +73,31 @@ class Bench:
         self.env = dict(os.environ, PATH="%s:%s" % (stub, os.environ.get("PATH", "")))
         self.gas = shutil.which("z80-unknown-coff-as")
         self.gld = shutil.which("z80-unknown-coff-ld")
+        self.time = "/usr/bin/time"
 
     def run_keldo(self, name):
         return spawn([self.keldo, name], self.work, self.env)
 
+    def keldo_memory(self, name):
+        """keldo's peak memory in MB, as /usr/bin/time reports it: a process
+        spawned from here would count this script's own memory, which its
+        address space shares until it starts keldo."""
+        report = self.work / "memory"
+        spawn([self.time, "-f", "%M", "-o", str(report), self.keldo, name], self.work, self.env)
+        return int(report.read_text().split()[-1]) / 1024
+
     def run_gnu(self, name, origin):
-        w1, m1, s1 = spawn([self.gas, "-o", name + ".o", name + ".s"], self.work, self.env)
-        w2, m2, s2 = spawn([self.gld, "-Ttext", "0x%X" % origin, "--oformat", "binary",
-                            "-o", name + ".bin", name + ".o"], self.work, self.env)
-        return w1 + w2, max(m1, m2), s1 or s2
+        w1, s1 = spawn([self.gas, "-o", name + ".o", name + ".s"], self.work, self.env)
+        w2, s2 = spawn([self.gld, "-Ttext", "0x%X" % origin, "--oformat", "binary",
+                        "-o", name + ".bin", name + ".o"], self.work, self.env)
+        return w1 + w2, s1 or s2
 
     def check(self, name, origin):
         """keldo's code (the data block of its image) equals GNU's flat binary."""
-        _, _, status = self.run_keldo(name)
+        _, status = self.run_keldo(name)
         if status != 0:
             return "keldo exit code %d" % status
-        _, _, status = self.run_gnu(name, origin)
+        _, status = self.run_gnu(name, origin)
         if status != 0:
             return "GNU as or ld failed"
         image = (self.work / (name + ".TAP")).read_bytes()
@@ -102,13 +111,12 @@ class Bench:
     def time(self, name, origin, runs):
         self.run_keldo(name)
         self.run_gnu(name, origin)
-        ours, theirs, memory = [], [], []
+        ours, theirs = [], []
         for _ in range(runs):
-            wall, peak, _ = self.run_keldo(name)
-            ours.append(wall)
-            memory.append(peak)
+            ours.append(self.run_keldo(name)[0])
             theirs.append(self.run_gnu(name, origin)[0])
-        return statistics.median(ours), statistics.median(theirs), max(memory) / 1024
+        memory = max(self.keldo_memory(name) for _ in range(3))
+        return statistics.median(ours), statistics.median(theirs), memory
 
 
 def exponent(t1, n1, t2, n2):

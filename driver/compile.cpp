@@ -3,11 +3,16 @@
 namespace {
 
 // Every label and EQU name that no operand uses is a warning; parameters
-// never are.
+// never are. After a label pass every name in the table is unique, so each
+// use marks the one entry that it names.
 void reportUnused(std::string_view file, const LabelTable& labels, const ReferenceList& references)
 {
-    for (const LabelEntry& entry : labels.entries()) {
-        if (FINDLABEL(RUN().parameters, entry.name) || FINDLABEL(references, entry.name)) continue;
+    std::vector<bool> used(labels.size());
+    for (const Reference& reference : references)
+        if (int64_t at = FINDLABEL(labels, reference.name)) used[static_cast<size_t>(at - 1)] = true;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const LabelEntry& entry = labels.entries()[i];
+        if (used[i] || FINDLABEL(RUN().parameters, entry.name)) continue;
         std::string text = std::string(msg::UNUSED_LABEL) + UPPERCASE(entry.name) + std::string(msg::EQUALS) +
                            DECIMALTEXT(entry.value);
         POSITIONMESSAGE(file, text, entry.line);
@@ -31,7 +36,7 @@ std::optional<std::string> includeLibraries(std::string_view file, int64_t end, 
                                             const ReferenceList& references, LabelTable& libraries)
 {
     std::string code;
-    for (const Reference& reference : references.entries()) {
+    for (const Reference& reference : references) {
         if (FINDLABEL(labels, reference.name)) continue;
         if (int64_t known = FINDLABEL(libraries, reference.name)) {
             labels.append(libraries.at(known));
@@ -66,12 +71,13 @@ std::optional<std::string> COMPILE(std::string_view file, std::string_view text,
 {
     LabelTable labels;
     ReferenceList references;
-    auto end = GETLABELS(file, text, start, labels, references);
+    StatementList statements;
+    auto end = GETLABELS(file, text, start, labels, references, statements);
     if (!end) return std::nullopt;
     reportUnused(file, labels, references);
     auto libraryCode = includeLibraries(file, *end, labels, references, libraries);
     if (!libraryCode) return std::nullopt;
-    auto code = GETBLOCK(file, text, start, labels);
+    auto code = GETBLOCK(file, statements, start, labels);
     if (!code) return std::nullopt;
     return *code + *libraryCode;
 }

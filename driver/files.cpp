@@ -25,6 +25,9 @@ std::optional<std::string> READFILE(std::string_view name)
     int fd = ::open(pathOf(name)->c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     std::string content;
+    // Read at the size the file has, so a large source is not copied as it grows.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) content.reserve(static_cast<size_t>(info.st_size));
     char buffer[65536];
     while (true) {
         ssize_t got = ::read(fd, buffer, sizeof buffer);

@@ -57,6 +57,7 @@ public:
     // Position from 1 of the first entry named so, or 0.
     int64_t find(std::string_view name) const
     {
+        if (entries_.empty()) return 0;  // the parameters, mostly, which every word operand asks first
         auto hit = firstByName_.find(name);
         return hit == firstByName_.end() ? 0 : static_cast<int64_t>(hit->second);
     }
@@ -71,7 +72,8 @@ private:
 };
 
 using LabelTable = NameList<LabelEntry>;
-using ReferenceList = NameList<Reference>;
+// The uses are only walked in order, never searched by name.
+using ReferenceList = std::vector<Reference>;
 
 template <typename Entry>
 int64_t FINDLABEL(const NameList<Entry>& list, std::string_view name)

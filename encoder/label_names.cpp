@@ -18,7 +18,12 @@ constexpr std::array<std::string_view, 31> REGISTERTEXTS = {
 
 std::string_view withoutLast(std::string_view text) { return FIRSTBYTES(text, static_cast<int64_t>(text.size()) - 1); }
 
-bool isIndexed(std::string_view upper) { return BEGINSWITH(upper, "(IX") || BEGINSWITH(upper, "(IY"); }
+// In any case: only its first three bytes are upper-cased.
+bool isIndexed(std::string_view operand)
+{
+    std::string start = UPPERCASE(FIRSTBYTES(operand, 3));
+    return start == "(IX" || start == "(IY";
+}
 
 // The bytes that may stand on either side of a whole name.
 bool isNameBorder(char c)
@@ -30,46 +35,59 @@ bool isNameBorder(char c)
 
 bool ISLABEL(std::string_view operand)
 {
-    std::string upper = UPPERCASE(operand);
-    if (std::find(REGISTERTEXTS.begin(), REGISTERTEXTS.end(), upper) != REGISTERTEXTS.end()) return false;
-    if (isIndexed(upper) && ISALLDIGIT(FROMPOSITION(withoutLast(upper), 5))) return false;
-    if (BEGINSWITH(upper, "(") && ISALLDIGIT(FROMPOSITION(withoutLast(upper), 2))) return false;
-    if (CONTAINS(upper, "\"")) return false;
-    if (ISALLDIGIT(upper)) return false;
-    if (ENDSWITH(upper, "H") && ISALLDIGIT(withoutLast(upper))) return false;
+    // The numeric-literal test ignores case itself; only the register texts
+    // and the final "H" are compared upper-cased.
+    if (operand.size() <= 4 &&
+        std::find(REGISTERTEXTS.begin(), REGISTERTEXTS.end(), UPPERCASE(operand)) != REGISTERTEXTS.end())
+        return false;
+    if (isIndexed(operand) && ISALLDIGIT(FROMPOSITION(withoutLast(operand), 5))) return false;
+    if (BEGINSWITH(operand, "(") && ISALLDIGIT(FROMPOSITION(withoutLast(operand), 2))) return false;
+    if (CONTAINS(operand, "\"")) return false;
+    if (ISALLDIGIT(operand)) return false;
+    if (UPPERCASE(LASTBYTES(operand, 1)) == "H" && ISALLDIGIT(withoutLast(operand))) return false;
     return true;
 }
 
-std::vector<std::string> EXTRACTLABEL(std::string_view expression)
+std::vector<std::string_view> EXTRACTLABEL(std::string_view expression)
 {
     std::string_view text = BEGINSWITH(expression, "(") ? WITHOUTENDS(expression) : expression;
     auto separates = [](char c) { return c == ' ' || c == ',' || c == '+' || c == '-' || c == '*' || c == '/'; };
     // The words between runs of separators; the empty word is a literal.
-    std::vector<std::string> names;
+    std::vector<std::string_view> names;
+    names.reserve(1 + static_cast<size_t>(std::count_if(text.begin(), text.end(), separates)));
     size_t pos = 0;
     while (pos < text.size()) {
         while (pos < text.size() && separates(text[pos])) ++pos;
         size_t end = pos;
         while (end < text.size() && !separates(text[end])) ++end;
         std::string_view word = text.substr(pos, end - pos);
-        if (!ISALLDIGIT(word)) names.emplace_back(word);
+        if (!ISALLDIGIT(word)) names.push_back(word);
         pos = end;
     }
     return names;
 }
 
-std::vector<std::string> LABELNAMES(std::string_view operand)
+std::vector<std::string_view> LABELNAMES(std::string_view operand)
 {
     if (!ISLABEL(operand)) return {};
-    if (isIndexed(UPPERCASE(operand))) return EXTRACTLABEL(withoutLast(FROMPOSITION(operand, 4)));
+    if (isIndexed(operand)) return EXTRACTLABEL(withoutLast(FROMPOSITION(operand, 4)));
     return EXTRACTLABEL(operand);
 }
 
 std::string SUBSTITUTE(std::string_view expression, std::string_view name, std::string_view value)
 {
-    if (name.empty()) return std::string(expression);
     std::string result;
     result.reserve(expression.size());
+    SUBSTITUTEINTO(result, expression, name, value);
+    return result;
+}
+
+void SUBSTITUTEINTO(std::string& result, std::string_view expression, std::string_view name, std::string_view value)
+{
+    if (name.empty()) {
+        result.append(expression);
+        return;
+    }
     size_t pos = 0;
     size_t hit = expression.find(name);
     while (hit != std::string_view::npos) {
@@ -84,5 +102,4 @@ std::string SUBSTITUTE(std::string_view expression, std::string_view name, std::
         hit = expression.find(name, whole ? end : hit + 1);
     }
     result.append(expression.substr(pos));
-    return result;
 }

@@ -27,15 +27,20 @@ Number LITERALATMOST(std::string_view file, std::string_view literal, int64_t li
 Number EXPRESSIONVALUE(std::string_view file, std::string_view text, const LabelTable* first,
                        const LabelTable& second, int64_t line)
 {
-    std::vector<std::string> names = EXTRACTLABEL(text);
+    std::vector<std::string_view> names = EXTRACTLABEL(text);
     if (names.empty()) return EVALUATE(file, text, line);
-    std::string substituted(text);
-    for (const std::string& name : names) {
+    std::string substituted(text), next;
+    for (std::string_view name : names) {
         int64_t at = first ? FINDLABEL(*first, name) : 0;
         const LabelTable& table = at ? *first : second;
         if (!at) at = FINDLABEL(second, name);
         if (!at) OPERANDERROR(file, {msg::UNDEFINED_LABEL, UPPERCASE(name)}, line);
-        substituted = SUBSTITUTE(substituted, name, DECIMALTEXT(table.at(at).value));
+        // A name already replaced, or found only inside longer ones, leaves
+        // the text as it is.
+        if (substituted.find(name) == std::string::npos) continue;
+        next.clear();
+        SUBSTITUTEINTO(next, substituted, name, DECIMALTEXT(table.at(at).value));
+        substituted.swap(next);
     }
     return EVALUATE(file, substituted, line);
 }

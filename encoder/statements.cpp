@@ -9,11 +9,21 @@
 
 namespace {
 
-// An operand in quotes keeps its case; any other is upper-cased whole.
-OptText entryForm(const OptText& operand)
+bool hasLowerCase(std::string_view text)
 {
-    if (!operand || BEGINSWITH(*operand, "\"")) return operand;
-    return UPPERCASE(*operand);
+    for (char c : text)
+        if (c >= 'a' && c <= 'z') return true;
+    return false;
+}
+
+// An operand in quotes keeps its case; any other is upper-cased whole,
+// into copy when it holds a lower-case letter (most operands are upper
+// case already and are taken as they are).
+const OptText& entryForm(const OptText& operand, OptText& copy)
+{
+    if (!operand || BEGINSWITH(*operand, "\"") || !hasLowerCase(*operand)) return operand;
+    copy = UPPERCASE(*operand);
+    return copy;
 }
 
 // Every keyword's rule block, looked up by the upper-case keyword. Built
@@ -52,8 +62,9 @@ std::optional<std::string> GETSTMT(std::string_view file, int64_t address, std::
                                    const LabelTable* table, const LabelTable* sofar)
 {
     const std::string keyword = UPPERCASE(mnemonic);
-    const OptText first = entryForm(operand1);
-    const OptText second = entryForm(operand2);
+    OptText copy1, copy2;
+    const OptText& first = entryForm(operand1, copy1);
+    const OptText& second = entryForm(operand2, copy2);
     if (const Block* block = dispatch().find(keyword)) {
         BlockResult result = RUNBLOCK(*block, StatementInput{file, address, first, second, line, table, sofar});
         if (result.outcome == Outcome::Bytes) return std::move(result.bytes);

@@ -5,7 +5,7 @@
 
 #include "label_names.h"
 
-using Names = std::vector<std::string>;
+using Names = std::vector<std::string_view>;
 
 TEST(LabelNames, LabelExpressions)
 {

@@ -18,9 +18,9 @@ TEST(Tables, FindLabelGivesFirstMatchWithoutRegardToCase)
 
 TEST(Tables, NamesAreBytes)
 {
-    ReferenceList refs;
-    refs.append({std::string("A\0B", 3), 1});
-    refs.append({"\xC4x", 2});
+    LabelTable refs;
+    refs.append({std::string("A\0B", 3), 1, 1});
+    refs.append({"\xC4x", 2, 2});
     EXPECT_EQ(FINDLABEL(refs, std::string("a\0b", 3)), 1);
     EXPECT_EQ(FINDLABEL(refs, "A"), 0);
     EXPECT_EQ(FINDLABEL(refs, "\xC4X"), 2);
