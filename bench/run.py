@@ -73,7 +73,7 @@ class Bench:
         self.env = dict(os.environ, PATH="%s:%s" % (stub, os.environ.get("PATH", "")))
         self.gas = shutil.which("z80-unknown-coff-as")
         self.gld = shutil.which("z80-unknown-coff-ld")
-        self.time = "/usr/bin/time"
+        self.timer = "/usr/bin/time"
 
     def run_keldo(self, name):
         return spawn([self.keldo, name], self.work, self.env)
@@ -83,7 +83,7 @@ class Bench:
         spawned from here would count this script's own memory, which its
         address space shares until it starts keldo."""
         report = self.work / "memory"
-        spawn([self.time, "-f", "%M", "-o", str(report), self.keldo, name], self.work, self.env)
+        spawn([self.timer, "-f", "%M", "-o", str(report), self.keldo, name], self.work, self.env)
         return int(report.read_text().split()[-1]) / 1024
 
     def run_gnu(self, name, origin):
