@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-bool ISBLANKBYTE(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 bool ISBLANK(std::string_view text)
 {
@@ -11,7 +10,6 @@ bool ISBLANK(std::string_view text)
     return true;
 }
 
-bool ISBLANK(const OptText& text) { return !text || ISBLANK(std::string_view(*text)); }
 
 std::string UPPERCASE(std::string_view text)
 {
@@ -148,13 +146,6 @@ std::string WORDAT(std::string_view text, int64_t n, char delimiter)
     return std::string(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
 }
 
-bool ISEXACTLY(const OptText& text, std::string_view other) { return text && *text == other; }
-
-bool BEGINSWITH(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
-
-bool BEGINSWITH(const OptText& text, std::string_view prefix) { return text && BEGINSWITH(std::string_view(*text), prefix); }
-
-bool ENDSWITH(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
 
 bool CONTAINS(std::string_view text, std::string_view part)
 {

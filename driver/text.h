@@ -11,10 +11,12 @@
 using OptText = std::optional<std::string>;
 
 // SPACE, TAB, CR and LF; VT, FF and NUL are not blanks.
-bool ISBLANKBYTE(char c);
+// The small tests are defined here, so that the rule tests that call them
+// for every statement inline them.
+inline bool ISBLANKBYTE(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 // True for an absent text, the empty text and a text of blanks only.
 bool ISBLANK(std::string_view text);
-bool ISBLANK(const OptText& text);
+inline bool ISBLANK(const OptText& text) { return !text || ISBLANK(std::string_view(*text)); }
 inline bool ISBLANK(const std::string& text) { return ISBLANK(std::string_view(text)); }
 inline bool ISBLANK(const char* text) { return ISBLANK(std::string_view(text)); }
 
@@ -49,12 +51,15 @@ std::string WORDAT(std::string_view text, int64_t n, char delimiter);
 
 // Text tests with absent operands: an absent text is exactly nothing and
 // begins with nothing.
-bool ISEXACTLY(const OptText& text, std::string_view other);
-bool BEGINSWITH(const OptText& text, std::string_view prefix);
-bool BEGINSWITH(std::string_view text, std::string_view prefix);
+inline bool ISEXACTLY(const OptText& text, std::string_view other) { return text && *text == other; }
+inline bool BEGINSWITH(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
+inline bool BEGINSWITH(const OptText& text, std::string_view prefix)
+{
+    return text && BEGINSWITH(std::string_view(*text), prefix);
+}
 inline bool BEGINSWITH(const std::string& text, std::string_view prefix) { return BEGINSWITH(std::string_view(text), prefix); }
 inline bool BEGINSWITH(const char* text, std::string_view prefix) { return BEGINSWITH(std::string_view(text), prefix); }
-bool ENDSWITH(std::string_view text, std::string_view suffix);
+inline bool ENDSWITH(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
 bool CONTAINS(std::string_view text, std::string_view part);
 
 // Slices that never run out of range.
