@@ -14,6 +14,9 @@ using OptText = std::optional<std::string>;
 // The small tests are defined here, so that the rule tests that call them
 // for every statement inline them.
 inline bool ISBLANKBYTE(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// The text, or the empty text when it is absent.
+inline std::string_view TEXTOF(const OptText& text) { return text ? std::string_view(*text) : std::string_view(); }
+
 // True for an absent text, the empty text and a text of blanks only.
 bool ISBLANK(std::string_view text);
 inline bool ISBLANK(const OptText& text) { return !text || ISBLANK(std::string_view(*text)); }

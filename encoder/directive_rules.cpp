@@ -6,19 +6,17 @@
 
 namespace {
 
-std::string_view operand1Of(const StatementInput& in) { return in.operand1 ? std::string_view(*in.operand1) : std::string_view(); }
-
 // The binary digits at the start of the operand, as one byte operand.
 std::optional<std::string> binaryByte(const StatementInput& in)
 {
-    return OP8(in.file, DECIMALTEXT(BINARYVALUE(operand1Of(in))), in.table, in.line);
+    return OP8(in.file, DECIMALTEXT(BINARYVALUE(TEXTOF(in.operand1))), in.table, in.line);
 }
 
 // The counts of DEFS and ORG are real values in both passes: the label pass
 // has no table yet and reads the labels entered so far.
 int64_t countOf(const StatementInput& in)
 {
-    return GETVAL16(OP16(in.file, operand1Of(in), in.table ? in.table : in.sofar, in.line));
+    return GETVAL16(OP16(in.file, TEXTOF(in.operand1), in.table ? in.table : in.sofar, in.line));
 }
 
 std::optional<std::string> reserve(const StatementInput& in) { return ZEROBYTES(countOf(in)); }

@@ -30,8 +30,7 @@ bool holds(const Rule& rule, const StatementInput& in)
 
 std::optional<std::string> compute(const Piece& piece, const StatementInput& in)
 {
-    const OptText& operand = piece.operand == 2 ? in.operand2 : in.operand1;
-    std::string_view text = operand ? std::string_view(*operand) : std::string_view();
+    std::string_view text = TEXTOF(piece.operand == 2 ? in.operand2 : in.operand1);
     switch (piece.kind) {
     case PieceKind::Byte: return std::string(1, static_cast<char>(piece.byte));
     case PieceKind::Op8: return OP8(in.file, text, in.table, in.line);
