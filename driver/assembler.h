@@ -23,28 +23,19 @@ int MAIN(const OptText& source, const OptText& option);
 // after its message.
 std::optional<int64_t> GETORG(std::string_view file, std::string_view text);
 
-// A statement with the number of its line.
-struct NumberedStatement {
-    int64_t line = 0;
-    Statement statement;
-};
-using StatementList = std::vector<NumberedStatement>;
-
 // The label pass of one file from its start address: fills the file's
-// labels and references and the run's parameters, and keeps the statements
-// up to END for the code pass, which so never scans the file again. The
-// end address, or none after a message; the tables keep what was entered
-// before it.
+// labels and references and the run's parameters. The end address, or
+// none after a message; the tables keep what was entered before it.
 std::optional<int64_t> GETLABELS(std::string_view file, std::string_view text, int64_t start, LabelTable& labels,
-                                 ReferenceList& references, StatementList& statements);
+                                 ReferenceList& references);
 
 // Both passes of one file with the libraries it includes, which follow
 // its own code depth first. The library table belongs to the run.
 std::optional<std::string> COMPILE(std::string_view file, std::string_view text, int64_t start,
                                    LabelTable& libraries);
-// The code pass of one file over the statements of its label pass, with
-// its complete label table.
-std::optional<std::string> GETBLOCK(std::string_view file, const StatementList& statements, int64_t start,
+// The code pass of one file, over the same text and from the same start
+// address as its label pass, with its complete label table.
+std::optional<std::string> GETBLOCK(std::string_view file, std::string_view text, int64_t start,
                                     const LabelTable& labels);
 // Where the library of a name lives: "LIB/" + name + ".ASM".
 std::string LIBRARYPATH(std::string_view name);

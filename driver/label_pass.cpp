@@ -69,17 +69,13 @@ bool copyParameters(const Pass& pass)
 }  // namespace
 
 std::optional<int64_t> GETLABELS(std::string_view file, std::string_view text, int64_t start, LabelTable& labels,
-                                 ReferenceList& references, StatementList& statements)
+                                 ReferenceList& references)
 {
     Pass pass{file, labels, references, start};
-    // Room for a statement on every line, made once: the list never moves,
-    // and the pages of lines that hold none are never touched.
-    statements.reserve(static_cast<size_t>(COUNTOCCURRENCES("\r\n", text)) + 1);
     bool failed = false;
-    auto visit = [&](int64_t line, Statement& scanned) {
-        std::string mnemonic = UPPERCASE(scanned.mnemonic);
+    auto visit = [&](int64_t line, const Statement& statement) {
+        std::string mnemonic = UPPERCASE(statement.mnemonic);
         if (mnemonic == "END") return false;
-        const Statement& statement = statements.emplace_back(NumberedStatement{line, std::move(scanned)}).statement;
         bool taken = mnemonic == "DEFP" || mnemonic == "EQU" ? define(pass, line, statement, mnemonic == "DEFP")
                                                              : measure(pass, line, statement);
         failed = !taken;

@@ -30,8 +30,7 @@ std::string_view REMOVECOMMENT(std::string_view line);
 bool GETTOKENS(std::string_view file, std::string_view line, int64_t lineNumber, Statement& statement);
 
 // Called with each statement and its line number; false ends the loop.
-// The statement is the visitor's to keep: it may move it away.
-using StatementVisitor = std::function<bool(int64_t lineNumber, Statement& statement)>;
+using StatementVisitor = std::function<bool(int64_t lineNumber, const Statement& statement)>;
 // The line loop that every pass shares: lines cut at CR LF, numbered from 1,
 // blank and comment-only lines skipped but counted. False when a line was
 // rejected (its message is printed); true at the end of the text and when
