@@ -7,7 +7,7 @@ std::optional<std::string> GETBLOCK(std::string_view file, std::string_view text
     std::string code;
     bool failed = false;
     auto visit = [&](int64_t line, const Statement& statement) {
-        if (UPPERCASE(statement.mnemonic) == "END") return false;
+        if (ISEXACTLYUPPER(statement.mnemonic, "END")) return false;
         int64_t address = start + static_cast<int64_t>(code.size());
         auto bytes = GETSTMT(file, address, statement.mnemonic, statement.operand1, statement.operand2, line,
                              &labels, nullptr);

@@ -74,10 +74,10 @@ std::optional<int64_t> GETLABELS(std::string_view file, std::string_view text, i
     Pass pass{file, labels, references, start};
     bool failed = false;
     auto visit = [&](int64_t line, const Statement& statement) {
-        std::string mnemonic = UPPERCASE(statement.mnemonic);
-        if (mnemonic == "END") return false;
-        bool taken = mnemonic == "DEFP" || mnemonic == "EQU" ? define(pass, line, statement, mnemonic == "DEFP")
-                                                             : measure(pass, line, statement);
+        if (ISEXACTLYUPPER(statement.mnemonic, "END")) return false;
+        const bool parameter = ISEXACTLYUPPER(statement.mnemonic, "DEFP");
+        bool taken = parameter || ISEXACTLYUPPER(statement.mnemonic, "EQU") ? define(pass, line, statement, parameter)
+                                                                            : measure(pass, line, statement);
         failed = !taken;
         return taken;
     };

@@ -26,7 +26,7 @@ std::optional<int64_t> GETORG(std::string_view file, std::string_view text)
         return std::nullopt;
     }
     const auto& [line, statement] = *first;
-    if (UPPERCASE(statement.mnemonic) != "ORG") {
+    if (!ISEXACTLYUPPER(statement.mnemonic, "ORG")) {
         POSITIONMESSAGE(file, msg::ORG_NOT_FOUND, line);
         return std::nullopt;
     }

@@ -5,7 +5,7 @@ namespace {
 // The source name with ".asm" appended unless it ends in ".ASM" in any case.
 std::string completeName(const std::string& source)
 {
-    if (UPPERCASE(LASTBYTES(source, 4)) == ".ASM") return source;
+    if (ISEXACTLYUPPER(LASTBYTES(source, 4), ".ASM")) return source;
     return source + ".asm";
 }
 

@@ -72,8 +72,8 @@ std::optional<Statement> byFieldCount(const Fields& fields, const OptText& strin
 // its text from between the first two double quotes of the line as written.
 void rewriteAsDefm(Statement& statement, std::string_view line)
 {
-    if (ISOPCODE(statement.mnemonic) && UPPERCASE(statement.mnemonic) != "DEFM") return;
-    if (statement.label && UPPERCASE(FIRSTBYTES(*statement.label, 4)) == "DEFM") statement.label.reset();
+    if (ISOPCODE(statement.mnemonic) && !ISEXACTLYUPPER(statement.mnemonic, "DEFM")) return;
+    if (statement.label && ISEXACTLYUPPER(FIRSTBYTES(*statement.label, 4), "DEFM")) statement.label.reset();
     statement.mnemonic = "DEFM";
     std::string quoted = "\"";
     quoted += WORDAT(line, 2, '"');

@@ -26,6 +26,14 @@ inline bool ISBLANK(const char* text) { return ISBLANK(std::string_view(text)); 
 std::string UPPERCASE(std::string_view text);
 // One byte upper-cased: only a to z change.
 constexpr char UPPERCASEBYTE(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+// True when the text upper-cased is exactly upper, without making the copy.
+inline bool ISEXACTLYUPPER(std::string_view text, std::string_view upper)
+{
+    if (text.size() != upper.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (UPPERCASEBYTE(text[i]) != upper[i]) return false;
+    return true;
+}
 // Drops trailing SPACE bytes and leading blanks: a slice of the text.
 std::string_view TRIMLINE(std::string_view text);
 // Drops trailing SPACE bytes only: a slice of the text.

@@ -21,8 +21,8 @@ std::string_view withoutLast(std::string_view text) { return FIRSTBYTES(text, st
 // In any case: only its first three bytes are upper-cased.
 bool isIndexed(std::string_view operand)
 {
-    std::string start = UPPERCASE(FIRSTBYTES(operand, 3));
-    return start == "(IX" || start == "(IY";
+    std::string_view start = FIRSTBYTES(operand, 3);
+    return ISEXACTLYUPPER(start, "(IX") || ISEXACTLYUPPER(start, "(IY");
 }
 
 // The bytes that may stand on either side of a whole name.
@@ -44,7 +44,7 @@ bool ISLABEL(std::string_view operand)
     if (BEGINSWITH(operand, "(") && ISALLDIGIT(FROMPOSITION(withoutLast(operand), 2))) return false;
     if (CONTAINS(operand, "\"")) return false;
     if (ISALLDIGIT(operand)) return false;
-    if (UPPERCASE(LASTBYTES(operand, 1)) == "H" && ISALLDIGIT(withoutLast(operand))) return false;
+    if (ISEXACTLYUPPER(LASTBYTES(operand, 1), "H") && ISALLDIGIT(withoutLast(operand))) return false;
     return true;
 }
 
