@@ -5,7 +5,6 @@
 #include "console.h"
 #include "literals.h"
 #include "messages.h"
-#include "text.h"
 
 namespace {
 
@@ -62,6 +61,10 @@ Value negate(const Number& a)
 bool isOperatorByte(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '(' || c == ')'; }
 bool isSkipped(char c) { return c == ' ' || c == '\t'; }
 
+// What may follow a value or stand before one; None at the end of the text
+// and before a literal.
+enum class Op { None, Plus, Minus, Times, Divide, Power, Open, Close };
+
 // One function per level of the grammar, loosest first:
 //   expression = term {("+" | "-") term}
 //   term       = power {("*" | "/") power}
@@ -88,24 +91,39 @@ private:
     {
         while (pos_ < text_.size() && isSkipped(text_[pos_])) ++pos_;
     }
-    // The next operator after any blanks: "**" for a power, else one byte;
-    // empty at the end or before a literal.
-    std::string_view peek()
+    // The operator after any blanks, left in place.
+    Op peek()
     {
         skipBlanks();
-        if (pos_ >= text_.size() || !isOperatorByte(text_[pos_])) return {};
-        size_t length = text_.substr(pos_, 2) == "**" ? 2 : 1;
-        return text_.substr(pos_, length);
+        if (pos_ >= text_.size()) return Op::None;
+        switch (text_[pos_]) {
+        case '+': return Op::Plus;
+        case '-': return Op::Minus;
+        case '*': return pos_ + 1 < text_.size() && text_[pos_ + 1] == '*' ? Op::Power : Op::Times;
+        case '/': return Op::Divide;
+        case '(': return Op::Open;
+        case ')': return Op::Close;
+        default: return Op::None;
+        }
+    }
+    // Moves past the operator that peek gave. "++" and "--" are never two
+    // signs: every sign of a text that is read whole passes here, so this
+    // one test refuses them wherever they stand.
+    bool take(Op op)
+    {
+        pos_ += op == Op::Power ? 2 : 1;
+        bool sign = op == Op::Plus || op == Op::Minus;
+        return !(sign && pos_ < text_.size() && text_[pos_] == text_[pos_ - 1]);
     }
 
     Value expression()
     {
         Value left = term();
-        for (auto op = peek(); left && (op == "+" || op == "-"); op = peek()) {
-            pos_ += op.size();
+        for (Op op = peek(); left && (op == Op::Plus || op == Op::Minus); op = peek()) {
+            if (!take(op)) return std::nullopt;
             Value right = term();
             if (!right) return std::nullopt;
-            left = op == "+" ? add(*left, *right) : subtract(*left, *right);
+            left = op == Op::Plus ? add(*left, *right) : subtract(*left, *right);
         }
         return left;
     }
@@ -113,11 +131,11 @@ private:
     Value term()
     {
         Value left = powers();
-        for (auto op = peek(); left && (op == "*" || op == "/"); op = peek()) {
-            pos_ += op.size();
+        for (Op op = peek(); left && (op == Op::Times || op == Op::Divide); op = peek()) {
+            take(op);
             Value right = powers();
             if (!right) return std::nullopt;
-            left = op == "*" ? multiply(*left, *right) : divide(*left, *right);
+            left = op == Op::Times ? multiply(*left, *right) : divide(*left, *right);
         }
         return left;
     }
@@ -125,8 +143,8 @@ private:
     Value powers()
     {
         Value left = signedFactor();
-        for (auto op = peek(); left && op == "**"; op = peek()) {
-            pos_ += op.size();
+        for (Op op = peek(); left && op == Op::Power; op = peek()) {
+            take(op);
             Value right = signedFactor();
             if (!right) return std::nullopt;
             left = power(*left, *right);
@@ -138,9 +156,9 @@ private:
     Value signedFactor()
     {
         bool negative = false;
-        for (auto op = peek(); op == "+" || op == "-"; op = peek()) {
-            negative ^= op == "-";
-            ++pos_;
+        for (Op op = peek(); op == Op::Plus || op == Op::Minus; op = peek()) {
+            if (!take(op)) return std::nullopt;
+            negative ^= op == Op::Minus;
         }
         Value value = factor();
         return value && negative ? negate(*value) : value;
@@ -148,12 +166,12 @@ private:
 
     Value factor()
     {
-        if (peek() == "(") {
+        if (peek() == Op::Open) {
             if (++depth_ > MAXDEPTH) return std::nullopt;
-            ++pos_;
+            take(Op::Open);
             Value value = expression();
-            if (!value || peek() != ")") return std::nullopt;
-            ++pos_;
+            if (!value || peek() != Op::Close) return std::nullopt;
+            take(Op::Close);
             --depth_;
             return value;
         }
@@ -164,10 +182,10 @@ private:
     {
         size_t end = pos_;
         while (end < text_.size() && !isOperatorByte(text_[end]) && !isSkipped(text_[end])) ++end;
-        std::string_view run = text_.substr(pos_, end - pos_);
-        if (run.empty() || !ISALLDIGIT(run)) return std::nullopt;
+        if (end == pos_) return std::nullopt;
+        Value value = READLITERAL(text_.substr(pos_, end - pos_));
         pos_ = end;
-        return finite(LITERALVALUE(run));
+        return value ? finite(*value) : std::nullopt;
     }
 };
 
@@ -175,8 +193,6 @@ private:
 
 std::optional<Number> READEXPRESSION(std::string_view text)
 {
-    // "++" and "--" are never two signs.
-    if (CONTAINS(text, "++") || CONTAINS(text, "--")) return std::nullopt;
     return Reader(text).whole();
 }
 

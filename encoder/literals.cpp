@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "text.h"
@@ -78,19 +77,26 @@ double nearestReal(std::string_view digits, int base)
     return result.ec == std::errc::result_out_of_range ? HUGE_VAL : value;
 }
 
+// The digits' value in their base; a value beyond the 64-bit range is the
+// nearest real.
+Number valueOf(const Shape& shape)
+{
+    int64_t whole = 0;
+    for (char c : shape.digits)
+        if (__builtin_mul_overflow(whole, shape.base, &whole) || __builtin_add_overflow(whole, digitValue(c), &whole))
+            return Number::Real(nearestReal(shape.digits, shape.base));
+    return Number::Integer(whole);
+}
+
 }  // namespace
 
 bool ISALLDIGIT(std::string_view text) { return shapeOf(text).notation != Notation::None; }
 
-Number LITERALVALUE(std::string_view text)
+Number LITERALVALUE(std::string_view text) { return valueOf(shapeOf(text)); }
+
+std::optional<Number> READLITERAL(std::string_view text)
 {
     Shape shape = shapeOf(text);
-    int64_t whole = 0;
-    for (char c : shape.digits) {
-        int digit = digitValue(c);
-        if (whole > (std::numeric_limits<int64_t>::max() - digit) / shape.base)
-            return Number::Real(nearestReal(shape.digits, shape.base));
-        whole = whole * shape.base + digit;
-    }
-    return Number::Integer(whole);
+    if (shape.notation == Notation::None) return std::nullopt;
+    return valueOf(shape);
 }

@@ -17,11 +17,10 @@ void OPERANDERROR(std::string_view file, std::initializer_list<std::string_view>
     STOPPROGRAM();
 }
 
-Number LITERALATMOST(std::string_view file, std::string_view literal, int64_t limit, int64_t line)
+Number LITERALATMOST(std::string_view file, const Number& literal, int64_t limit, int64_t line)
 {
-    Number value = LITERALVALUE(literal);
-    if (value.above(limit)) OPERANDERROR(file, {msg::NUMBER_TOO_BIG}, line);
-    return value;
+    if (literal.above(limit)) OPERANDERROR(file, {msg::NUMBER_TOO_BIG}, line);
+    return literal;
 }
 
 Number EXPRESSIONVALUE(std::string_view file, std::string_view text, const LabelTable* first,
