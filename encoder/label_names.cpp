@@ -50,28 +50,21 @@ bool ISLABEL(std::string_view operand)
 
 std::vector<std::string_view> EXTRACTLABEL(std::string_view expression)
 {
-    std::string_view text = BEGINSWITH(expression, "(") ? WITHOUTENDS(expression) : expression;
-    auto separates = [](char c) { return c == ' ' || c == ',' || c == '+' || c == '-' || c == '*' || c == '/'; };
-    // The words between runs of separators; the empty word is a literal.
     std::vector<std::string_view> names;
-    names.reserve(1 + static_cast<size_t>(std::count_if(text.begin(), text.end(), separates)));
-    size_t pos = 0;
-    while (pos < text.size()) {
-        while (pos < text.size() && separates(text[pos])) ++pos;
-        size_t end = pos;
-        while (end < text.size() && !separates(text[end])) ++end;
-        std::string_view word = text.substr(pos, end - pos);
-        if (!ISALLDIGIT(word)) names.push_back(word);
-        pos = end;
-    }
+    VISITLABELS(expression, [&](std::string_view name) { names.push_back(name); });
     return names;
+}
+
+std::string_view USEDEXPRESSION(std::string_view operand)
+{
+    return isIndexed(operand) ? withoutLast(FROMPOSITION(operand, 4)) : operand;
 }
 
 std::vector<std::string_view> LABELNAMES(std::string_view operand)
 {
-    if (!ISLABEL(operand)) return {};
-    if (isIndexed(operand)) return EXTRACTLABEL(withoutLast(FROMPOSITION(operand, 4)));
-    return EXTRACTLABEL(operand);
+    std::vector<std::string_view> names;
+    VISITLABELNAMES(operand, [&](std::string_view name) { names.push_back(name); });
+    return names;
 }
 
 std::string SUBSTITUTE(std::string_view expression, std::string_view name, std::string_view value)
