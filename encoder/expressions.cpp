@@ -1,5 +1,6 @@
 #include "expressions.h"
 
+#include <array>
 #include <cmath>
 
 #include "console.h"
@@ -58,96 +59,113 @@ Value negate(const Number& a)
     return Number::Real(-a.asDouble());
 }
 
-bool isOperatorByte(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '(' || c == ')'; }
-bool isSkipped(char c) { return c == ' ' || c == '\t'; }
+// What each byte is to the reader, as a table: a literal's bytes run up to
+// an operator, a parenthesis or a blank.
+enum class ByteKind : uint8_t { Literal, Blank, Operator };
+constexpr auto BYTEKINDS = [] {
+    std::array<ByteKind, 256> kinds{};
+    for (unsigned char c : std::string_view(" \t")) kinds[c] = ByteKind::Blank;
+    for (unsigned char c : std::string_view("+-*/()")) kinds[c] = ByteKind::Operator;
+    return kinds;
+}();
+ByteKind kindOf(char c) { return BYTEKINDS[static_cast<unsigned char>(c)]; }
 
-// What may follow a value or stand before one; None at the end of the text
-// and before a literal.
-enum class Op { None, Plus, Minus, Times, Divide, Power, Open, Close };
+// The tokens of an expression. Bad is a run that is no numeric literal or
+// a doubled sign: "++" and "--" are never two signs, wherever they stand.
+enum class Token { End, Literal, Plus, Minus, Times, Divide, Power, Open, Close, Bad };
 
-// One function per level of the grammar, loosest first:
-//   expression = term {("+" | "-") term}
-//   term       = power {("*" | "/") power}
-//   power      = signed {"**" signed}
-//   signed     = {"+" | "-"} factor
-//   factor     = literal | "(" expression ")"
+// The binary operators bind by level, loosest first, and every level
+// groups from the left:
+//   1: "+" "-"    2: "*" "/"    3: "**"
+// Signs bind tighter than all of them, then a factor:
+//   signed = {"+" | "-"} factor
+//   factor = literal | "(" expression ")"
+// Each token is read once, ahead of the step that takes it.
+int levelOf(Token token)
+{
+    switch (token) {
+    case Token::Plus:
+    case Token::Minus: return 1;
+    case Token::Times:
+    case Token::Divide: return 2;
+    case Token::Power: return 3;
+    default: return 0;
+    }
+}
+
+Value apply(Token op, const Number& a, const Number& b)
+{
+    switch (op) {
+    case Token::Plus: return add(a, b);
+    case Token::Minus: return subtract(a, b);
+    case Token::Times: return multiply(a, b);
+    case Token::Divide: return divide(a, b);
+    default: return power(a, b);
+    }
+}
+
 class Reader {
 public:
-    explicit Reader(std::string_view text) : text_(text) {}
+    explicit Reader(std::string_view text) : text_(text) { advance(); }
 
     Value whole()
     {
         Value value = expression();
-        skipBlanks();
-        return value && pos_ == text_.size() ? value : std::nullopt;
+        return value && next_ == Token::End ? value : std::nullopt;
     }
 
 private:
     std::string_view text_;
     size_t pos_ = 0;
     int depth_ = 0;
+    Token next_ = Token::End;  // the token after what was taken
+    Number literal_;           // its value when it is a literal
 
-    void skipBlanks()
+    void advance()
     {
-        while (pos_ < text_.size() && isSkipped(text_[pos_])) ++pos_;
-    }
-    // The operator after any blanks, left in place.
-    Op peek()
-    {
-        skipBlanks();
-        if (pos_ >= text_.size()) return Op::None;
-        switch (text_[pos_]) {
-        case '+': return Op::Plus;
-        case '-': return Op::Minus;
-        case '*': return pos_ + 1 < text_.size() && text_[pos_ + 1] == '*' ? Op::Power : Op::Times;
-        case '/': return Op::Divide;
-        case '(': return Op::Open;
-        case ')': return Op::Close;
-        default: return Op::None;
+        while (pos_ < text_.size() && kindOf(text_[pos_]) == ByteKind::Blank) ++pos_;
+        if (pos_ == text_.size()) {
+            next_ = Token::End;
+            return;
         }
-    }
-    // Moves past the operator that peek gave. "++" and "--" are never two
-    // signs: every sign of a text that is read whole passes here, so this
-    // one test refuses them wherever they stand.
-    bool take(Op op)
-    {
-        pos_ += op == Op::Power ? 2 : 1;
-        bool sign = op == Op::Plus || op == Op::Minus;
-        return !(sign && pos_ < text_.size() && text_[pos_] == text_[pos_ - 1]);
-    }
-
-    Value expression()
-    {
-        Value left = term();
-        for (Op op = peek(); left && (op == Op::Plus || op == Op::Minus); op = peek()) {
-            if (!take(op)) return std::nullopt;
-            Value right = term();
-            if (!right) return std::nullopt;
-            left = op == Op::Plus ? add(*left, *right) : subtract(*left, *right);
+        char c = text_[pos_];
+        bool doubled = pos_ + 1 < text_.size() && text_[pos_ + 1] == c;
+        switch (c) {
+        case '+': next_ = doubled ? Token::Bad : Token::Plus; break;
+        case '-': next_ = doubled ? Token::Bad : Token::Minus; break;
+        case '*': next_ = doubled ? Token::Power : Token::Times; break;
+        case '/': next_ = Token::Divide; break;
+        case '(': next_ = Token::Open; break;
+        case ')': next_ = Token::Close; break;
+        default: return readLiteral();
         }
-        return left;
+        pos_ += next_ == Token::Power ? 2 : 1;
     }
 
-    Value term()
+    // Every other run up to an operator, a parenthesis or a blank.
+    void readLiteral()
     {
-        Value left = powers();
-        for (Op op = peek(); left && (op == Op::Times || op == Op::Divide); op = peek()) {
-            take(op);
-            Value right = powers();
-            if (!right) return std::nullopt;
-            left = op == Op::Times ? multiply(*left, *right) : divide(*left, *right);
-        }
-        return left;
+        size_t end = pos_;
+        while (end < text_.size() && kindOf(text_[end]) == ByteKind::Literal) ++end;
+        std::optional<Number> value = READLITERAL(text_.substr(pos_, end - pos_));
+        pos_ = end;
+        next_ = value && value->isFinite() ? Token::Literal : Token::Bad;
+        if (value) literal_ = *value;
     }
 
-    Value powers()
+    Value expression() { return operands(1); }
+
+    // Operands joined by operators of the level or a tighter one. The right
+    // operand of each takes only tighter ones, which groups from the left.
+    Value operands(int level)
     {
         Value left = signedFactor();
-        for (Op op = peek(); left && op == Op::Power; op = peek()) {
-            take(op);
-            Value right = signedFactor();
+        while (left && levelOf(next_) >= level) {
+            Token op = next_;
+            advance();
+            Value right = operands(levelOf(op) + 1);
             if (!right) return std::nullopt;
-            left = power(*left, *right);
+            left = apply(op, *left, *right);
         }
         return left;
     }
@@ -156,9 +174,9 @@ private:
     Value signedFactor()
     {
         bool negative = false;
-        for (Op op = peek(); op == Op::Plus || op == Op::Minus; op = peek()) {
-            if (!take(op)) return std::nullopt;
-            negative ^= op == Op::Minus;
+        while (next_ == Token::Plus || next_ == Token::Minus) {
+            negative ^= next_ == Token::Minus;
+            advance();
         }
         Value value = factor();
         return value && negative ? negate(*value) : value;
@@ -166,26 +184,18 @@ private:
 
     Value factor()
     {
-        if (peek() == Op::Open) {
-            if (++depth_ > MAXDEPTH) return std::nullopt;
-            take(Op::Open);
-            Value value = expression();
-            if (!value || peek() != Op::Close) return std::nullopt;
-            take(Op::Close);
-            --depth_;
+        if (next_ == Token::Literal) {
+            Number value = literal_;
+            advance();
             return value;
         }
-        return literal();
-    }
-
-    Value literal()
-    {
-        size_t end = pos_;
-        while (end < text_.size() && !isOperatorByte(text_[end]) && !isSkipped(text_[end])) ++end;
-        if (end == pos_) return std::nullopt;
-        Value value = READLITERAL(text_.substr(pos_, end - pos_));
-        pos_ = end;
-        return value ? finite(*value) : std::nullopt;
+        if (next_ != Token::Open || ++depth_ > MAXDEPTH) return std::nullopt;
+        advance();
+        Value value = expression();
+        if (!value || next_ != Token::Close) return std::nullopt;
+        advance();
+        --depth_;
+        return value;
     }
 };
 
