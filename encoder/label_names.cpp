@@ -18,6 +18,13 @@ constexpr std::array<std::string_view, 31> REGISTERTEXTS = {
 
 std::string_view withoutLast(std::string_view text) { return FIRSTBYTES(text, static_cast<int64_t>(text.size()) - 1); }
 
+// Compared upper-cased, without making the upper-cased copy.
+bool isRegisterText(std::string_view operand)
+{
+    return operand.size() <= 4 && std::any_of(REGISTERTEXTS.begin(), REGISTERTEXTS.end(),
+                                               [&](std::string_view text) { return ISEXACTLYUPPER(operand, text); });
+}
+
 // In any case: only its first three bytes are upper-cased.
 bool isIndexed(std::string_view operand)
 {
@@ -37,14 +44,13 @@ bool ISLABEL(std::string_view operand)
 {
     // The numeric-literal test ignores case itself; only the register texts
     // and the final "H" are compared upper-cased.
-    if (operand.size() <= 4 &&
-        std::find(REGISTERTEXTS.begin(), REGISTERTEXTS.end(), UPPERCASE(operand)) != REGISTERTEXTS.end())
-        return false;
-    if (isIndexed(operand) && ISALLDIGIT(FROMPOSITION(withoutLast(operand), 5))) return false;
-    if (BEGINSWITH(operand, "(") && ISALLDIGIT(FROMPOSITION(withoutLast(operand), 2))) return false;
-    if (CONTAINS(operand, "\"")) return false;
+    if (isRegisterText(operand)) return false;
+    std::string_view inner = withoutLast(operand);
+    if (isIndexed(operand) && ISALLDIGIT(FROMPOSITION(inner, 5))) return false;
+    if (BEGINSWITH(operand, "(") && ISALLDIGIT(FROMPOSITION(inner, 2))) return false;
+    if (operand.find('"') != std::string_view::npos) return false;
     if (ISALLDIGIT(operand)) return false;
-    if (ISEXACTLYUPPER(LASTBYTES(operand, 1), "H") && ISALLDIGIT(withoutLast(operand))) return false;
+    if (ISEXACTLYUPPER(LASTBYTES(operand, 1), "H") && ISALLDIGIT(inner)) return false;
     return true;
 }
 

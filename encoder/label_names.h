@@ -2,6 +2,7 @@
 // their words are names, and how names are replaced by values.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,14 @@ std::string SUBSTITUTE(std::string_view expression, std::string_view name, std::
 // keep two buffers instead of making a text for each.
 void SUBSTITUTEINTO(std::string& out, std::string_view expression, std::string_view name, std::string_view value);
 
-// The bytes between the words of an expression.
-constexpr bool ISWORDSEPARATOR(char c) { return c == ' ' || c == ',' || c == '+' || c == '-' || c == '*' || c == '/'; }
+// The bytes between the words of an expression, as a table: it is asked
+// for every byte of every operand.
+inline constexpr auto WORDSEPARATORS = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char c : std::string_view(" ,+-*/")) table[c] = true;
+    return table;
+}();
+constexpr bool ISWORDSEPARATOR(char c) { return WORDSEPARATORS[static_cast<unsigned char>(c)]; }
 
 // The names of EXTRACTLABEL handed to visit one by one, in the same order,
 // for callers that need no list of them.

@@ -1,5 +1,6 @@
 #include "operand_values.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory_resource>
@@ -35,7 +36,7 @@ Number EXPRESSIONVALUE(std::string_view file, std::string_view text, const Label
         if (!at) OPERANDERROR(file, {msg::UNDEFINED_LABEL, UPPERCASE(name)}, line);
         return second.at(at).value;
     };
-    if (text.find_first_of("()") != std::string_view::npos) {
+    if (std::any_of(text.begin(), text.end(), [](char c) { return c == '(' || c == ')'; })) {
         // Name after name over the text that the one before left, as
         // SUBSTITUTE does it: a parenthesis borders a whole name without
         // parting words, so a name may stand inside another name's word.
