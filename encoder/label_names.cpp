@@ -42,14 +42,15 @@ bool isNameBorder(char c)
 
 bool ISLABEL(std::string_view operand)
 {
-    // The numeric-literal test ignores case itself; only the register texts
-    // and the final "H" are compared upper-cased.
+    // Any one test refuses the operand, so they go from the most common
+    // kind of operand on. The numeric-literal test ignores case itself;
+    // only the register texts and the final "H" are compared upper-cased.
+    if (ISALLDIGIT(operand)) return false;
     if (isRegisterText(operand)) return false;
+    if (operand.find('"') != std::string_view::npos) return false;
     std::string_view inner = withoutLast(operand);
     if (isIndexed(operand) && ISALLDIGIT(FROMPOSITION(inner, 5))) return false;
     if (BEGINSWITH(operand, "(") && ISALLDIGIT(FROMPOSITION(inner, 2))) return false;
-    if (operand.find('"') != std::string_view::npos) return false;
-    if (ISALLDIGIT(operand)) return false;
     if (ISEXACTLYUPPER(LASTBYTES(operand, 1), "H") && ISALLDIGIT(inner)) return false;
     return true;
 }
