@@ -1,6 +1,5 @@
 #include "label_names.h"
 
-#include <algorithm>
 #include <array>
 
 #include "literals.h"
@@ -9,11 +8,14 @@
 namespace {
 
 // Registers, pairs, memory through a pair, the port through C and the
-// conditions: never label expressions.
-constexpr std::array<std::string_view, 31> REGISTERTEXTS = {
-    "A",    "B",    "C",    "D",    "E",    "H",    "L",    "I",    "R",    "BC",   "DE",
-    "HL",   "SP",   "IX",   "IY",   "AF",   "AF'",  "(BC)", "(DE)", "(HL)", "(SP)", "(IX)",
-    "(IY)", "(C)",  "NZ",   "Z",    "NC",   "PO",   "PE",   "P",    "M",
+// conditions: never label expressions. Grouped by length, each text
+// followed by one space, so that an operand meets only those of its length.
+constexpr std::array<std::string_view, 5> REGISTERTEXTS = {
+    "",
+    "A B C D E H L I R Z P M ",
+    "BC DE HL SP IX IY AF NZ NC PO PE ",
+    "AF' (C) ",
+    "(BC) (DE) (HL) (SP) (IX) (IY) ",
 };
 
 std::string_view withoutLast(std::string_view text) { return FIRSTBYTES(text, static_cast<int64_t>(text.size()) - 1); }
@@ -21,8 +23,11 @@ std::string_view withoutLast(std::string_view text) { return FIRSTBYTES(text, st
 // Compared upper-cased, without making the upper-cased copy.
 bool isRegisterText(std::string_view operand)
 {
-    return operand.size() <= 4 && std::any_of(REGISTERTEXTS.begin(), REGISTERTEXTS.end(),
-                                               [&](std::string_view text) { return ISEXACTLYUPPER(operand, text); });
+    if (operand.empty() || operand.size() >= REGISTERTEXTS.size()) return false;
+    std::string_view texts = REGISTERTEXTS[operand.size()];
+    for (size_t at = 0; at < texts.size(); at += operand.size() + 1)
+        if (ISEXACTLYUPPER(operand, texts.substr(at, operand.size()))) return true;
+    return false;
 }
 
 // In any case: only its first three bytes are upper-cased.
@@ -45,8 +50,8 @@ bool ISLABEL(std::string_view operand)
     // Any one test refuses the operand, so they go from the most common
     // kind of operand on. The numeric-literal test ignores case itself;
     // only the register texts and the final "H" are compared upper-cased.
-    if (ISALLDIGIT(operand)) return false;
     if (isRegisterText(operand)) return false;
+    if (ISALLDIGIT(operand)) return false;
     if (operand.find('"') != std::string_view::npos) return false;
     std::string_view inner = withoutLast(operand);
     if (isIndexed(operand) && ISALLDIGIT(FROMPOSITION(inner, 5))) return false;
