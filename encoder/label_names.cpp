@@ -20,10 +20,12 @@ constexpr std::array<std::string_view, 5> REGISTERTEXTS = {
 
 std::string_view withoutLast(std::string_view text) { return FIRSTBYTES(text, static_cast<int64_t>(text.size()) - 1); }
 
-// Compared upper-cased, without making the upper-cased copy.
+// Compared upper-cased, without making the upper-cased copy. None begins
+// with a digit, as numbers do.
 bool isRegisterText(std::string_view operand)
 {
     if (operand.empty() || operand.size() >= REGISTERTEXTS.size()) return false;
+    if (operand[0] >= '0' && operand[0] <= '9') return false;
     std::string_view texts = REGISTERTEXTS[operand.size()];
     for (size_t at = 0; at < texts.size(); at += operand.size() + 1)
         if (ISEXACTLYUPPER(operand, texts.substr(at, operand.size()))) return true;
