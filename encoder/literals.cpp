@@ -97,7 +97,13 @@ Number valueOf(const Shape& shape)
 
 }  // namespace
 
-bool ISALLDIGIT(std::string_view text) { return shapeOf(text).notation != Notation::None; }
+bool ISALLDIGIT(std::string_view text)
+{
+    // Every literal begins with a hexadecimal digit or "%", so the first
+    // byte alone turns most names away.
+    if (!text.empty() && !isHexDigit(text[0]) && text[0] != '%') return false;
+    return shapeOf(text).notation != Notation::None;
+}
 
 Number LITERALVALUE(std::string_view text) { return valueOf(shapeOf(text)); }
 
