@@ -105,7 +105,7 @@ bool ISALLDIGIT(std::string_view text)
     return shapeOf(text).notation != Notation::None;
 }
 
-Number LITERALVALUE(std::string_view text) { return valueOf(shapeOf(text)); }
+Number LITERALVALUE(std::string_view text) { return READLITERAL(text).value_or(Number::Integer(0)); }
 
 std::optional<Number> READLITERAL(std::string_view text)
 {

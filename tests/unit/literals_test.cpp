@@ -92,4 +92,7 @@ TEST(Literals, ReadLiteralAnswersBothQuestionsAtOnce)
         EXPECT_EQ(value->asDouble(), expected.asDouble()) << text;
         EXPECT_EQ(value->integer, expected.integer) << text;
     }
+    // A text that is no literal has no value to read.
+    EXPECT_EQ(LITERALVALUE("LOOP").integer, 0);
+    EXPECT_EQ(LITERALVALUE("0X" + std::string(15, '(')).integer, 0);
 }
