@@ -36,3 +36,24 @@ TEST(Tables, ManyEntriesStayFast)
         for (int i = 0; i < 50000; ++i) found += FINDLABEL(table, std::string("l").append(std::to_string(i))) > 0;
     EXPECT_EQ(found, 200000);
 }
+
+TEST(Tables, NamesOfEveryLengthDifferInAnyByte)
+{
+    // Each name of length 0 to 19 and each of its bytes: the name with that
+    // byte changed in case is the same name, with it changed otherwise a
+    // different one, also where only bit 5 tells them apart ("@" and "`").
+    LabelTable table;
+    std::string base = "abcdefghij@klmnopqrs";
+    for (size_t n = 0; n < base.size(); ++n) table.append({base.substr(0, n), static_cast<int64_t>(n), 1});
+    for (size_t n = 0; n < base.size(); ++n) {
+        std::string name = base.substr(0, n);
+        ASSERT_EQ(FINDLABEL(table, name), static_cast<int64_t>(n) + 1) << name;
+        for (size_t i = 0; i < n; ++i) {
+            std::string other = name;
+            other[i] = other[i] == '@' ? '`' : static_cast<char>(other[i] - 32);
+            EXPECT_EQ(FINDLABEL(table, other), other[i] == '`' ? 0 : static_cast<int64_t>(n) + 1) << other;
+            other[i] = '#';
+            EXPECT_EQ(FINDLABEL(table, other), 0) << other;
+        }
+    }
+}
