@@ -1,6 +1,6 @@
 #include "keywords.h"
 
-#include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "text.h"
@@ -17,13 +17,29 @@ uint64_t packed(std::string_view word)
     return code;
 }
 
-struct PackedKeywords {
-    std::array<uint64_t, KEYWORDS.size()> codes{};
-    PackedKeywords()
+// The packed keywords in an open-addressed table of 256 slots, found
+// from a multiplicative hash with linear probing; 0 marks a free slot,
+// which no packed word is, as its length is at least 1.
+class KeywordSet {
+public:
+    KeywordSet()
     {
-        std::transform(KEYWORDS.begin(), KEYWORDS.end(), codes.begin(), packed);
-        std::sort(codes.begin(), codes.end());
+        for (std::string_view keyword : KEYWORDS) {
+            size_t slot = home(packed(keyword));
+            while (slots_[slot] != 0) slot = (slot + 1) % slots_.size();
+            slots_[slot] = packed(keyword);
+        }
     }
+    bool holds(uint64_t code) const
+    {
+        for (size_t slot = home(code); slots_[slot] != 0; slot = (slot + 1) % slots_.size())
+            if (slots_[slot] == code) return true;
+        return false;
+    }
+
+private:
+    std::array<uint64_t, 256> slots_{};
+    static size_t home(uint64_t code) { return static_cast<size_t>((code * 0x9E3779B97F4A7C15u) >> 56); }
 };
 
 }  // namespace
@@ -31,6 +47,6 @@ struct PackedKeywords {
 bool ISOPCODE(std::string_view word)
 {
     if (word.empty() || word.size() > 4) return false;
-    static const PackedKeywords keywords;
-    return std::binary_search(keywords.codes.begin(), keywords.codes.end(), packed(word));
+    static const KeywordSet keywords;
+    return keywords.holds(packed(word));
 }
