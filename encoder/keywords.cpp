@@ -17,36 +17,43 @@ uint64_t packed(std::string_view word)
     return code;
 }
 
-// The packed keywords in an open-addressed table of 256 slots, found
-// from a multiplicative hash with linear probing; 0 marks a free slot,
-// which no packed word is, as its length is at least 1.
-class KeywordSet {
+// The packed keywords with their positions in an open-addressed table of
+// 256 slots, found from a multiplicative hash with linear probing; code 0
+// marks a free slot, which no packed word is, as its length is at least 1.
+class KeywordTable {
 public:
-    KeywordSet()
+    KeywordTable()
     {
-        for (std::string_view keyword : KEYWORDS) {
-            size_t slot = home(packed(keyword));
-            while (slots_[slot] != 0) slot = (slot + 1) % slots_.size();
-            slots_[slot] = packed(keyword);
+        for (size_t position = 0; position < KEYWORDS.size(); ++position) {
+            uint64_t code = packed(KEYWORDS[position]);
+            size_t slot = home(code);
+            while (slots_[slot].code != 0) slot = (slot + 1) % slots_.size();
+            slots_[slot] = {code, position};
         }
     }
-    bool holds(uint64_t code) const
+    std::optional<size_t> find(uint64_t code) const
     {
-        for (size_t slot = home(code); slots_[slot] != 0; slot = (slot + 1) % slots_.size())
-            if (slots_[slot] == code) return true;
-        return false;
+        for (size_t slot = home(code); slots_[slot].code != 0; slot = (slot + 1) % slots_.size())
+            if (slots_[slot].code == code) return slots_[slot].position;
+        return std::nullopt;
     }
 
 private:
-    std::array<uint64_t, 256> slots_{};
+    struct Slot {
+        uint64_t code = 0;
+        size_t position = 0;
+    };
+    std::array<Slot, 256> slots_{};
     static size_t home(uint64_t code) { return static_cast<size_t>((code * 0x9E3779B97F4A7C15u) >> 56); }
 };
 
 }  // namespace
 
-bool ISOPCODE(std::string_view word)
+std::optional<size_t> KEYWORDPOSITION(std::string_view word)
 {
-    if (word.empty() || word.size() > 4) return false;
-    static const KeywordSet keywords;
-    return keywords.holds(packed(word));
+    if (word.empty() || word.size() > 4) return std::nullopt;
+    static const KeywordTable keywords;
+    return keywords.find(packed(word));
 }
+
+bool ISOPCODE(std::string_view word) { return KEYWORDPOSITION(word).has_value(); }

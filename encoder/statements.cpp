@@ -1,8 +1,10 @@
 #include "statements.h"
 
-#include <unordered_map>
+#include <array>
+#include <optional>
 
 #include "console.h"
+#include "keywords.h"
 #include "messages.h"
 #include "rules.h"
 
@@ -25,27 +27,27 @@ const OptText& entryForm(const OptText& operand, OptText& copy)
     return copy;
 }
 
-// Every keyword's indexed rule block, looked up by the keyword in any case.
-// Built once from the six block tables.
+// Every keyword's indexed rule block at the keyword's position in the
+// keyword table, looked up in any case. Built once from the six block tables.
 class Dispatch {
 public:
     Dispatch()
     {
         for (const BlockTable& table :
              {DIRECTIVERULES(), NOOPERANDRULES(), ARITHMETICRULES(), LOADRULES(), JUMPRULES(), BITRULES()})
-            for (const auto& [keyword, block] : table) blocks_.try_emplace(keyword, block);
+            for (const auto& [keyword, block] : table)
+                if (auto position = KEYWORDPOSITION(keyword)) blocks_[*position].emplace(block);
     }
     Dispatch(const Dispatch&) = delete;
     Dispatch& operator=(const Dispatch&) = delete;
     const IndexedBlock* find(std::string_view keyword) const
     {
-        auto hit = blocks_.find(keyword);
-        return hit == blocks_.end() ? nullptr : &hit->second;
+        auto position = KEYWORDPOSITION(keyword);
+        return position && blocks_[*position] ? &*blocks_[*position] : nullptr;
     }
 
 private:
-    // The keywords are the tables' own texts, which live for the whole run.
-    std::unordered_map<std::string_view, IndexedBlock, CaselessHash, CaselessEqual> blocks_;
+    std::array<std::optional<IndexedBlock>, KEYWORDS.size()> blocks_;
 };
 
 const Dispatch& dispatch()
