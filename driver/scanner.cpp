@@ -47,6 +47,7 @@ struct Parts {
     std::string_view mnemonic;
     Part operand1;
     Part operand2;
+    bool keyword = true;  // whether the mnemonic is a keyword
 };
 
 // The parts that the field count gives, before the DEFM rewrite; none when
@@ -72,7 +73,7 @@ std::optional<Parts> byFieldCount(const Fields& fields, Part stringPart)
         if (keyword(1)) return Parts{absent, field(1), field(2), stringOr(3)};
         return std::nullopt;
     default:
-        return Parts{field(1), field(2), field(3), stringOr(4)};
+        return Parts{field(1), field(2), field(3), stringOr(4), ISOPCODE(field(2))};
     }
 }
 
@@ -81,7 +82,7 @@ std::optional<Parts> byFieldCount(const Fields& fields, Part stringPart)
 // made in quoted.
 void rewriteAsDefm(Parts& parts, std::string_view line, std::string& quoted)
 {
-    if (ISOPCODE(parts.mnemonic) && !ISEXACTLYUPPER(parts.mnemonic, "DEFM")) return;
+    if (parts.keyword && !ISEXACTLYUPPER(parts.mnemonic, "DEFM")) return;
     if (parts.label && ISEXACTLYUPPER(FIRSTBYTES(*parts.label, 4), "DEFM")) parts.label.reset();
     parts.mnemonic = "DEFM";
     quoted = "\"";
