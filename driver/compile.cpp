@@ -71,12 +71,13 @@ std::optional<std::string> COMPILE(std::string_view file, std::string_view text,
 {
     LabelTable labels;
     ReferenceList references;
-    auto end = GETLABELS(file, text, start, labels, references);
+    StatementList statements;
+    auto end = GETLABELS(file, text, start, labels, references, statements);
     if (!end) return std::nullopt;
     reportUnused(file, labels, references);
     auto libraryCode = includeLibraries(file, *end, labels, references, libraries);
     if (!libraryCode) return std::nullopt;
-    auto code = GETBLOCK(file, text, start, labels);
+    auto code = GETBLOCK(file, statements, start, labels);
     if (!code) return std::nullopt;
     return *code + *libraryCode;
 }
