@@ -68,7 +68,10 @@ ExactTextIndex::ExactTextIndex(const std::vector<std::optional<std::string_view>
 {
     for (size_t i = 0; i < exact.size(); ++i) {
         if (!exact[i]) open_.push_back(static_cast<uint16_t>(i));
-        else byText_.try_emplace(*exact[i]);
+        else {
+            byText_.try_emplace(*exact[i]);
+            longest_ = std::max(longest_, exact[i]->size());
+        }
     }
     for (auto& [text, positions] : byText_)
         for (size_t i = 0; i < exact.size(); ++i)
@@ -77,7 +80,7 @@ ExactTextIndex::ExactTextIndex(const std::vector<std::optional<std::string_view>
 
 const std::vector<uint16_t>& ExactTextIndex::candidates(const OptText& operand) const
 {
-    if (!operand || byText_.empty()) return open_;
+    if (!operand || operand->size() > longest_) return open_;
     auto hit = byText_.find(*operand);
     return hit == byText_.end() ? open_ : hit->second;
 }

@@ -112,6 +112,7 @@ public:
 private:
     std::unordered_map<std::string_view, std::vector<uint16_t>> byText_;
     std::vector<uint16_t> open_;
+    size_t longest_ = 0;  // an operand longer than every exact text needs no lookup
 };
 
 // A block with its indexes, made once: a statement tries only the groups
