@@ -33,10 +33,11 @@ class Dispatch {
 public:
     Dispatch()
     {
-        for (const BlockTable& table :
-             {DIRECTIVERULES(), NOOPERANDRULES(), ARITHMETICRULES(), LOADRULES(), JUMPRULES(), BITRULES()})
-            for (const auto& [keyword, block] : table)
-                if (auto position = KEYWORDPOSITION(keyword)) blocks_[*position].emplace(block);
+        // One table at a time, its blocks moved into the index, so the
+        // rules are never held twice.
+        for (BlockTable (*rules)() : {DIRECTIVERULES, NOOPERANDRULES, ARITHMETICRULES, LOADRULES, JUMPRULES, BITRULES})
+            for (auto& [keyword, block] : rules())
+                if (auto position = KEYWORDPOSITION(keyword)) blocks_[*position].emplace(std::move(block));
     }
     Dispatch(const Dispatch&) = delete;
     Dispatch& operator=(const Dispatch&) = delete;
