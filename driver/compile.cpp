@@ -22,7 +22,7 @@ void reportUnused(std::string_view file, const LabelTable& labels, const Referen
 
 // A library's source, one final 0x1A dropped; none after its message when
 // the file is there but cannot be read.
-std::optional<std::string> librarySource(const std::string& path)
+std::optional<LargeText> librarySource(const std::string& path)
 {
     auto text = READSOURCE(path);
     if (!text) MESSAGE(std::string(msg::CANNOT_READ) + path);

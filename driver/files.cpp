@@ -19,12 +19,12 @@ bool ISFILEPRESENT(std::string_view name)
     return path && !path->empty() && ::stat(path->c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<std::string> READFILE(std::string_view name)
+std::optional<LargeText> READFILE(std::string_view name)
 {
     if (!ISFILEPRESENT(name)) return std::nullopt;
     int fd = ::open(pathOf(name)->c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    std::string content;
+    LargeText content;
     // Read at the size the file has, so a large source is not copied as it grows.
     struct stat info {};
     if (::fstat(fd, &info) == 0 && info.st_size > 0) content.reserve(static_cast<size_t>(info.st_size));
@@ -43,16 +43,20 @@ std::optional<std::string> READFILE(std::string_view name)
     return content;
 }
 
-std::string READWHOLEFILE(std::string_view name) { return READFILE(name).value_or(std::string()); }
+std::string READWHOLEFILE(std::string_view name)
+{
+    auto content = READFILE(name);
+    return content ? std::string(*content) : std::string();
+}
 
-std::optional<std::string> READSOURCE(std::string_view name)
+std::optional<LargeText> READSOURCE(std::string_view name)
 {
     auto content = READFILE(name);
     if (content && !content->empty() && content->back() == '\x1A') content->pop_back();
     return content;
 }
 
-std::string READTEXTFILE(std::string_view name) { return READSOURCE(name).value_or(std::string()); }
+LargeText READTEXTFILE(std::string_view name) { return READSOURCE(name).value_or(LargeText()); }
 
 bool WRITEWHOLEFILE(std::string_view name, std::string_view bytes)
 {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "large_buffer.h"
 #include "scanner.h"
 
 class StatementList {
@@ -18,5 +19,5 @@ public:
     bool empty() const { return bytes_.empty(); }
 
 private:
-    std::string bytes_;
+    LargeText bytes_;
 };
