@@ -35,7 +35,7 @@ bool define(Pass& pass, int64_t line, const Statement& statement, bool parameter
 void recordUses(Pass& pass, const OptText& operand, int64_t line)
 {
     if (ISBLANK(operand)) return;
-    for (std::string_view name : LABELNAMES(*operand)) pass.references.push_back(Reference{std::string(name), line});
+    VISITLABELNAMES(*operand, [&](std::string_view name) { pass.references.push_back(Reference{std::string(name), line}); });
 }
 
 // Any other statement: its label at the counter, the names its operands

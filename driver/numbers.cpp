@@ -1,5 +1,6 @@
 #include "numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -54,7 +55,15 @@ int64_t BINARYVALUE(std::string_view text)
     return value;
 }
 
-std::string DECIMALTEXT(int64_t number) { return std::to_string(number); }
+DecimalDigits DECIMALDIGITS(int64_t number)
+{
+    DecimalDigits digits;
+    digits.size = static_cast<size_t>(std::to_chars(digits.bytes, digits.bytes + sizeof digits.bytes, number).ptr -
+                                      digits.bytes);
+    return digits;
+}
+
+std::string DECIMALTEXT(int64_t number) { return std::string(DECIMALDIGITS(number).text()); }
 
 std::string DECIMALTEXT(const Number& number)
 {

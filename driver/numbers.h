@@ -33,6 +33,14 @@ int64_t BINARYVALUE(std::string_view text);
 // An integer as its digits; a real rounded to hundredths with two decimals.
 std::string DECIMALTEXT(const Number& number);
 std::string DECIMALTEXT(int64_t number);
+// The text of DECIMALTEXT for an integer, held in place, for callers that
+// only copy it on: no string is made.
+struct DecimalDigits {
+    char bytes[20];  // "-9223372036854775808" is the longest
+    size_t size = 0;
+    std::string_view text() const { return {bytes, size}; }
+};
+DecimalDigits DECIMALDIGITS(int64_t number);
 // Right-aligned in a field of the given width, or width "*" bytes.
 std::string DECIMALTEXT(int64_t number, int64_t width);
 

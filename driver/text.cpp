@@ -151,28 +151,3 @@ bool CONTAINS(std::string_view text, std::string_view part)
 {
     return !part.empty() && text.find(part) != std::string_view::npos;
 }
-
-std::string_view FIRSTBYTES(std::string_view text, int64_t n)
-{
-    if (n <= 0) return {};
-    return text.substr(0, static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(text.size()))));
-}
-
-std::string_view LASTBYTES(std::string_view text, int64_t n)
-{
-    if (n <= 0) return {};
-    auto size = static_cast<int64_t>(text.size());
-    return n >= size ? text : text.substr(static_cast<size_t>(size - n));
-}
-
-std::string_view FROMPOSITION(std::string_view text, int64_t k)
-{
-    if (k < 1) k = 1;
-    if (k > static_cast<int64_t>(text.size())) return {};
-    return text.substr(static_cast<size_t>(k - 1));
-}
-
-std::string_view WITHOUTENDS(std::string_view text)
-{
-    return text.size() < 2 ? std::string_view() : text.substr(1, text.size() - 2);
-}

@@ -2,6 +2,7 @@
 // and an absent text (std::nullopt) is distinct from the empty one.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -73,8 +74,26 @@ inline bool BEGINSWITH(const char* text, std::string_view prefix) { return BEGIN
 inline bool ENDSWITH(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
 bool CONTAINS(std::string_view text, std::string_view part);
 
-// Slices that never run out of range.
-std::string_view FIRSTBYTES(std::string_view text, int64_t n);
-std::string_view LASTBYTES(std::string_view text, int64_t n);
-std::string_view FROMPOSITION(std::string_view text, int64_t k);
-std::string_view WITHOUTENDS(std::string_view text);
+// Slices that never run out of range. Inline, as the operand tests take
+// them for every operand.
+inline std::string_view FIRSTBYTES(std::string_view text, int64_t n)
+{
+    if (n <= 0) return {};
+    return text.substr(0, static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(text.size()))));
+}
+inline std::string_view LASTBYTES(std::string_view text, int64_t n)
+{
+    if (n <= 0) return {};
+    auto size = static_cast<int64_t>(text.size());
+    return n >= size ? text : text.substr(static_cast<size_t>(size - n));
+}
+inline std::string_view FROMPOSITION(std::string_view text, int64_t k)
+{
+    if (k < 1) k = 1;
+    if (k > static_cast<int64_t>(text.size())) return {};
+    return text.substr(static_cast<size_t>(k - 1));
+}
+inline std::string_view WITHOUTENDS(std::string_view text)
+{
+    return text.size() < 2 ? std::string_view() : text.substr(1, text.size() - 2);
+}

@@ -1,11 +1,11 @@
 #include "expressions.h"
 
+#include <array>
 #include <cmath>
 
 #include "console.h"
 #include "literals.h"
 #include "messages.h"
-#include "text.h"
 
 namespace {
 
@@ -59,77 +59,113 @@ Value negate(const Number& a)
     return Number::Real(-a.asDouble());
 }
 
-bool isOperatorByte(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '(' || c == ')'; }
-bool isSkipped(char c) { return c == ' ' || c == '\t'; }
+// What each byte is to the reader, as a table: a literal's bytes run up to
+// an operator, a parenthesis or a blank.
+enum class ByteKind : uint8_t { Literal, Blank, Operator };
+constexpr auto BYTEKINDS = [] {
+    std::array<ByteKind, 256> kinds{};
+    for (unsigned char c : std::string_view(" \t")) kinds[c] = ByteKind::Blank;
+    for (unsigned char c : std::string_view("+-*/()")) kinds[c] = ByteKind::Operator;
+    return kinds;
+}();
+ByteKind kindOf(char c) { return BYTEKINDS[static_cast<unsigned char>(c)]; }
 
-// One function per level of the grammar, loosest first:
-//   expression = term {("+" | "-") term}
-//   term       = power {("*" | "/") power}
-//   power      = signed {"**" signed}
-//   signed     = {"+" | "-"} factor
-//   factor     = literal | "(" expression ")"
+// The tokens of an expression. Bad is a run that is no numeric literal or
+// a doubled sign: "++" and "--" are never two signs, wherever they stand.
+enum class Token { End, Literal, Plus, Minus, Times, Divide, Power, Open, Close, Bad };
+
+// The binary operators bind by level, loosest first, and every level
+// groups from the left:
+//   1: "+" "-"    2: "*" "/"    3: "**"
+// Signs bind tighter than all of them, then a factor:
+//   signed = {"+" | "-"} factor
+//   factor = literal | "(" expression ")"
+// Each token is read once, ahead of the step that takes it.
+int levelOf(Token token)
+{
+    switch (token) {
+    case Token::Plus:
+    case Token::Minus: return 1;
+    case Token::Times:
+    case Token::Divide: return 2;
+    case Token::Power: return 3;
+    default: return 0;
+    }
+}
+
+Value apply(Token op, const Number& a, const Number& b)
+{
+    switch (op) {
+    case Token::Plus: return add(a, b);
+    case Token::Minus: return subtract(a, b);
+    case Token::Times: return multiply(a, b);
+    case Token::Divide: return divide(a, b);
+    default: return power(a, b);
+    }
+}
+
 class Reader {
 public:
-    explicit Reader(std::string_view text) : text_(text) {}
+    explicit Reader(std::string_view text) : text_(text) { advance(); }
 
     Value whole()
     {
         Value value = expression();
-        skipBlanks();
-        return value && pos_ == text_.size() ? value : std::nullopt;
+        return value && next_ == Token::End ? value : std::nullopt;
     }
 
 private:
     std::string_view text_;
     size_t pos_ = 0;
     int depth_ = 0;
+    Token next_ = Token::End;  // the token after what was taken
+    Number literal_;           // its value when it is a literal
 
-    void skipBlanks()
+    void advance()
     {
-        while (pos_ < text_.size() && isSkipped(text_[pos_])) ++pos_;
-    }
-    // The next operator after any blanks: "**" for a power, else one byte;
-    // empty at the end or before a literal.
-    std::string_view peek()
-    {
-        skipBlanks();
-        if (pos_ >= text_.size() || !isOperatorByte(text_[pos_])) return {};
-        size_t length = text_.substr(pos_, 2) == "**" ? 2 : 1;
-        return text_.substr(pos_, length);
-    }
-
-    Value expression()
-    {
-        Value left = term();
-        for (auto op = peek(); left && (op == "+" || op == "-"); op = peek()) {
-            pos_ += op.size();
-            Value right = term();
-            if (!right) return std::nullopt;
-            left = op == "+" ? add(*left, *right) : subtract(*left, *right);
+        while (pos_ < text_.size() && kindOf(text_[pos_]) == ByteKind::Blank) ++pos_;
+        if (pos_ == text_.size()) {
+            next_ = Token::End;
+            return;
         }
-        return left;
-    }
-
-    Value term()
-    {
-        Value left = powers();
-        for (auto op = peek(); left && (op == "*" || op == "/"); op = peek()) {
-            pos_ += op.size();
-            Value right = powers();
-            if (!right) return std::nullopt;
-            left = op == "*" ? multiply(*left, *right) : divide(*left, *right);
+        char c = text_[pos_];
+        bool doubled = pos_ + 1 < text_.size() && text_[pos_ + 1] == c;
+        switch (c) {
+        case '+': next_ = doubled ? Token::Bad : Token::Plus; break;
+        case '-': next_ = doubled ? Token::Bad : Token::Minus; break;
+        case '*': next_ = doubled ? Token::Power : Token::Times; break;
+        case '/': next_ = Token::Divide; break;
+        case '(': next_ = Token::Open; break;
+        case ')': next_ = Token::Close; break;
+        default: return readLiteral();
         }
-        return left;
+        pos_ += next_ == Token::Power ? 2 : 1;
     }
 
-    Value powers()
+    // Every other run up to an operator, a parenthesis or a blank.
+    void readLiteral()
+    {
+        size_t end = pos_;
+        while (end < text_.size() && kindOf(text_[end]) == ByteKind::Literal) ++end;
+        std::optional<Number> value = READLITERAL(text_.substr(pos_, end - pos_));
+        pos_ = end;
+        next_ = value && value->isFinite() ? Token::Literal : Token::Bad;
+        if (value) literal_ = *value;
+    }
+
+    Value expression() { return operands(1); }
+
+    // Operands joined by operators of the level or a tighter one. The right
+    // operand of each takes only tighter ones, which groups from the left.
+    Value operands(int level)
     {
         Value left = signedFactor();
-        for (auto op = peek(); left && op == "**"; op = peek()) {
-            pos_ += op.size();
-            Value right = signedFactor();
+        while (left && levelOf(next_) >= level) {
+            Token op = next_;
+            advance();
+            Value right = operands(levelOf(op) + 1);
             if (!right) return std::nullopt;
-            left = power(*left, *right);
+            left = apply(op, *left, *right);
         }
         return left;
     }
@@ -138,9 +174,9 @@ private:
     Value signedFactor()
     {
         bool negative = false;
-        for (auto op = peek(); op == "+" || op == "-"; op = peek()) {
-            negative ^= op == "-";
-            ++pos_;
+        while (next_ == Token::Plus || next_ == Token::Minus) {
+            negative ^= next_ == Token::Minus;
+            advance();
         }
         Value value = factor();
         return value && negative ? negate(*value) : value;
@@ -148,26 +184,18 @@ private:
 
     Value factor()
     {
-        if (peek() == "(") {
-            if (++depth_ > MAXDEPTH) return std::nullopt;
-            ++pos_;
-            Value value = expression();
-            if (!value || peek() != ")") return std::nullopt;
-            ++pos_;
-            --depth_;
+        if (next_ == Token::Literal) {
+            Number value = literal_;
+            advance();
             return value;
         }
-        return literal();
-    }
-
-    Value literal()
-    {
-        size_t end = pos_;
-        while (end < text_.size() && !isOperatorByte(text_[end]) && !isSkipped(text_[end])) ++end;
-        std::string_view run = text_.substr(pos_, end - pos_);
-        if (run.empty() || !ISALLDIGIT(run)) return std::nullopt;
-        pos_ = end;
-        return finite(LITERALVALUE(run));
+        if (next_ != Token::Open || ++depth_ > MAXDEPTH) return std::nullopt;
+        advance();
+        Value value = expression();
+        if (!value || next_ != Token::Close) return std::nullopt;
+        advance();
+        --depth_;
+        return value;
     }
 };
 
@@ -175,8 +203,6 @@ private:
 
 std::optional<Number> READEXPRESSION(std::string_view text)
 {
-    // "++" and "--" are never two signs.
-    if (CONTAINS(text, "++") || CONTAINS(text, "--")) return std::nullopt;
     return Reader(text).whole();
 }
 

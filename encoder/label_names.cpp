@@ -1,6 +1,5 @@
 #include "label_names.h"
 
-#include <algorithm>
 #include <array>
 
 #include "literals.h"
@@ -9,14 +8,29 @@
 namespace {
 
 // Registers, pairs, memory through a pair, the port through C and the
-// conditions: never label expressions.
-constexpr std::array<std::string_view, 31> REGISTERTEXTS = {
-    "A",    "B",    "C",    "D",    "E",    "H",    "L",    "I",    "R",    "BC",   "DE",
-    "HL",   "SP",   "IX",   "IY",   "AF",   "AF'",  "(BC)", "(DE)", "(HL)", "(SP)", "(IX)",
-    "(IY)", "(C)",  "NZ",   "Z",    "NC",   "PO",   "PE",   "P",    "M",
+// conditions: never label expressions. Grouped by length, each text
+// followed by one space, so that an operand meets only those of its length.
+constexpr std::array<std::string_view, 5> REGISTERTEXTS = {
+    "",
+    "A B C D E H L I R Z P M ",
+    "BC DE HL SP IX IY AF NZ NC PO PE ",
+    "AF' (C) ",
+    "(BC) (DE) (HL) (SP) (IX) (IY) ",
 };
 
 std::string_view withoutLast(std::string_view text) { return FIRSTBYTES(text, static_cast<int64_t>(text.size()) - 1); }
+
+// Compared upper-cased, without making the upper-cased copy. None begins
+// with a digit, as numbers do.
+bool isRegisterText(std::string_view operand)
+{
+    if (operand.empty() || operand.size() >= REGISTERTEXTS.size()) return false;
+    if (operand[0] >= '0' && operand[0] <= '9') return false;
+    std::string_view texts = REGISTERTEXTS[operand.size()];
+    for (size_t at = 0; at < texts.size(); at += operand.size() + 1)
+        if (ISEXACTLYUPPER(operand, texts.substr(at, operand.size()))) return true;
+    return false;
+}
 
 // In any case: only its first three bytes are upper-cased.
 bool isIndexed(std::string_view operand)
@@ -35,43 +49,36 @@ bool isNameBorder(char c)
 
 bool ISLABEL(std::string_view operand)
 {
-    // The numeric-literal test ignores case itself; only the register texts
-    // and the final "H" are compared upper-cased.
-    if (operand.size() <= 4 &&
-        std::find(REGISTERTEXTS.begin(), REGISTERTEXTS.end(), UPPERCASE(operand)) != REGISTERTEXTS.end())
-        return false;
-    if (isIndexed(operand) && ISALLDIGIT(FROMPOSITION(withoutLast(operand), 5))) return false;
-    if (BEGINSWITH(operand, "(") && ISALLDIGIT(FROMPOSITION(withoutLast(operand), 2))) return false;
-    if (CONTAINS(operand, "\"")) return false;
+    // Any one test refuses the operand, so they go from the most common
+    // kind of operand on. The numeric-literal test ignores case itself;
+    // only the register texts and the final "H" are compared upper-cased.
+    if (isRegisterText(operand)) return false;
     if (ISALLDIGIT(operand)) return false;
-    if (ISEXACTLYUPPER(LASTBYTES(operand, 1), "H") && ISALLDIGIT(withoutLast(operand))) return false;
+    if (operand.find('"') != std::string_view::npos) return false;
+    std::string_view inner = withoutLast(operand);
+    if (isIndexed(operand) && ISALLDIGIT(FROMPOSITION(inner, 5))) return false;
+    if (BEGINSWITH(operand, "(") && ISALLDIGIT(FROMPOSITION(inner, 2))) return false;
+    if (ISEXACTLYUPPER(LASTBYTES(operand, 1), "H") && ISALLDIGIT(inner)) return false;
     return true;
 }
 
 std::vector<std::string_view> EXTRACTLABEL(std::string_view expression)
 {
-    std::string_view text = BEGINSWITH(expression, "(") ? WITHOUTENDS(expression) : expression;
-    auto separates = [](char c) { return c == ' ' || c == ',' || c == '+' || c == '-' || c == '*' || c == '/'; };
-    // The words between runs of separators; the empty word is a literal.
     std::vector<std::string_view> names;
-    names.reserve(1 + static_cast<size_t>(std::count_if(text.begin(), text.end(), separates)));
-    size_t pos = 0;
-    while (pos < text.size()) {
-        while (pos < text.size() && separates(text[pos])) ++pos;
-        size_t end = pos;
-        while (end < text.size() && !separates(text[end])) ++end;
-        std::string_view word = text.substr(pos, end - pos);
-        if (!ISALLDIGIT(word)) names.push_back(word);
-        pos = end;
-    }
+    VISITLABELS(expression, [&](std::string_view name) { names.push_back(name); });
     return names;
+}
+
+std::string_view USEDEXPRESSION(std::string_view operand)
+{
+    return isIndexed(operand) ? withoutLast(FROMPOSITION(operand, 4)) : operand;
 }
 
 std::vector<std::string_view> LABELNAMES(std::string_view operand)
 {
-    if (!ISLABEL(operand)) return {};
-    if (isIndexed(operand)) return EXTRACTLABEL(withoutLast(FROMPOSITION(operand, 4)));
-    return EXTRACTLABEL(operand);
+    std::vector<std::string_view> names;
+    VISITLABELNAMES(operand, [&](std::string_view name) { names.push_back(name); });
+    return names;
 }
 
 std::string SUBSTITUTE(std::string_view expression, std::string_view name, std::string_view value)

@@ -2,9 +2,13 @@
 // their words are names, and how names are replaced by values.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "literals.h"
+#include "text.h"
 
 // True when the operand is a label expression: no register, condition,
 // number, string, indexed operand with a numeric displacement or number in
@@ -21,3 +25,41 @@ std::string SUBSTITUTE(std::string_view expression, std::string_view name, std::
 // The same, appended to out, so that a caller replacing name after name can
 // keep two buffers instead of making a text for each.
 void SUBSTITUTEINTO(std::string& out, std::string_view expression, std::string_view name, std::string_view value);
+
+// The bytes between the words of an expression, as a table: it is asked
+// for every byte of every operand.
+inline constexpr auto WORDSEPARATORS = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char c : std::string_view(" ,+-*/")) table[c] = true;
+    return table;
+}();
+constexpr bool ISWORDSEPARATOR(char c) { return WORDSEPARATORS[static_cast<unsigned char>(c)]; }
+
+// The names of EXTRACTLABEL handed to visit one by one, in the same order,
+// for callers that need no list of them.
+template <typename Visit>
+void VISITLABELS(std::string_view expression, Visit&& visit)
+{
+    std::string_view text = BEGINSWITH(expression, "(") ? WITHOUTENDS(expression) : expression;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        while (pos < text.size() && ISWORDSEPARATOR(text[pos])) ++pos;
+        size_t end = pos;
+        while (end < text.size() && !ISWORDSEPARATOR(text[end])) ++end;
+        // The empty word is a literal too.
+        std::string_view word = text.substr(pos, end - pos);
+        if (!ISALLDIGIT(word)) visit(word);
+        pos = end;
+    }
+}
+
+// The expression whose names an operand uses: the displacement of an
+// indexed operand, never its register; otherwise the operand itself.
+std::string_view USEDEXPRESSION(std::string_view operand);
+
+// The names of LABELNAMES handed to visit one by one, in the same order.
+template <typename Visit>
+void VISITLABELNAMES(std::string_view operand, Visit&& visit)
+{
+    if (ISLABEL(operand)) VISITLABELS(USEDEXPRESSION(operand), visit);
+}

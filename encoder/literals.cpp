@@ -1,8 +1,8 @@
 #include "literals.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "text.h"
@@ -11,15 +11,17 @@ namespace {
 
 enum class Notation { None, HexPrefix, HexSuffix, BinarySuffix, BinaryPrefix, Decimal };
 
-bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-bool isBinaryDigit(char c) { return c == '0' || c == '1'; }
-bool isDecimal(char c) { return c >= '0' && c <= '9'; }
+// Each test its own type, so that every use of all() tests inline.
+constexpr auto isHexDigit = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+};
+constexpr auto isBinaryDigit = [](char c) { return c == '0' || c == '1'; };
+constexpr auto isDecimal = [](char c) { return c >= '0' && c <= '9'; };
 
-bool all(std::string_view digits, bool (*test)(char))
+template <typename Test>
+bool all(std::string_view digits, Test test)
 {
-    for (char c : digits)
-        if (!test(c)) return false;
-    return true;
+    return std::all_of(digits.begin(), digits.end(), test);
 }
 
 struct Shape {
@@ -78,19 +80,44 @@ double nearestReal(std::string_view digits, int base)
     return result.ec == std::errc::result_out_of_range ? HUGE_VAL : value;
 }
 
+// The digits' value in their base; a value beyond the 64-bit range is the
+// nearest real. Up to 15 digits of any base fit without a test.
+Number valueOf(const Shape& shape)
+{
+    int64_t whole = 0;
+    if (shape.digits.size() <= 15) {
+        for (char c : shape.digits) whole = whole * shape.base + digitValue(c);
+        return Number::Integer(whole);
+    }
+    for (char c : shape.digits)
+        if (__builtin_mul_overflow(whole, shape.base, &whole) || __builtin_add_overflow(whole, digitValue(c), &whole))
+            return Number::Real(nearestReal(shape.digits, shape.base));
+    return Number::Integer(whole);
+}
+
 }  // namespace
 
-bool ISALLDIGIT(std::string_view text) { return shapeOf(text).notation != Notation::None; }
-
-Number LITERALVALUE(std::string_view text)
+bool ISALLDIGIT(std::string_view text)
 {
-    Shape shape = shapeOf(text);
-    int64_t whole = 0;
-    for (char c : shape.digits) {
-        int digit = digitValue(c);
-        if (whole > (std::numeric_limits<int64_t>::max() - digit) / shape.base)
-            return Number::Real(nearestReal(shape.digits, shape.base));
-        whole = whole * shape.base + digit;
+    // Every literal begins with a hexadecimal digit or "%", so the first
+    // byte alone turns most names away.
+    if (!text.empty() && !isHexDigit(text[0]) && text[0] != '%') return false;
+    return shapeOf(text).notation != Notation::None;
+}
+
+Number LITERALVALUE(std::string_view text) { return valueOf(shapeOf(text)); }
+
+std::optional<Number> READLITERAL(std::string_view text)
+{
+    // Decimal digits alone meet no other notation's entry condition, so the
+    // most common literal is read in one sweep; 18 digits always fit.
+    if (text.size() <= 18) {
+        int64_t whole = 0;
+        size_t i = 0;
+        while (i < text.size() && isDecimal(text[i])) whole = whole * 10 + (text[i++] - '0');
+        if (i == text.size()) return Number::Integer(whole);
     }
-    return Number::Integer(whole);
+    Shape shape = shapeOf(text);
+    if (shape.notation == Notation::None) return std::nullopt;
+    return valueOf(shape);
 }

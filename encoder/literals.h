@@ -3,6 +3,7 @@
 // whose entry condition the upper-cased text meets is the only one tried.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "numbers.h"
@@ -11,3 +12,6 @@ bool ISALLDIGIT(std::string_view text);
 // The value of a text that ISALLDIGIT accepts, read in its own notation;
 // the empty text is 0. A value beyond the 64-bit range is held as a real.
 Number LITERALVALUE(std::string_view text);
+// Both at once: the value of a numeric literal, or none for a text that is
+// no literal. The notation is found once, not once per question.
+std::optional<Number> READLITERAL(std::string_view text);

@@ -1,5 +1,9 @@
 #include "operand_values.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <string>
 
 #include "console.h"
@@ -17,31 +21,50 @@ void OPERANDERROR(std::string_view file, std::initializer_list<std::string_view>
     STOPPROGRAM();
 }
 
-Number LITERALATMOST(std::string_view file, std::string_view literal, int64_t limit, int64_t line)
+Number LITERALATMOST(std::string_view file, const Number& literal, int64_t limit, int64_t line)
 {
-    Number value = LITERALVALUE(literal);
-    if (value.above(limit)) OPERANDERROR(file, {msg::NUMBER_TOO_BIG}, line);
-    return value;
+    if (literal.above(limit)) OPERANDERROR(file, {msg::NUMBER_TOO_BIG}, line);
+    return literal;
 }
 
 Number EXPRESSIONVALUE(std::string_view file, std::string_view text, const LabelTable* first,
                        const LabelTable& second, int64_t line)
 {
-    std::vector<std::string_view> names = EXTRACTLABEL(text);
-    if (names.empty()) return EVALUATE(file, text, line);
-    std::string substituted(text), next;
-    for (std::string_view name : names) {
-        int64_t at = first ? FINDLABEL(*first, name) : 0;
-        const LabelTable& table = at ? *first : second;
-        if (!at) at = FINDLABEL(second, name);
+    auto valueOf = [&](std::string_view name) {
+        if (int64_t at = first ? FINDLABEL(*first, name) : 0) return first->at(at).value;
+        int64_t at = FINDLABEL(second, name);
         if (!at) OPERANDERROR(file, {msg::UNDEFINED_LABEL, UPPERCASE(name)}, line);
-        // A name already replaced, or found only inside longer ones, leaves
-        // the text as it is.
-        if (substituted.find(name) == std::string::npos) continue;
-        next.clear();
-        SUBSTITUTEINTO(next, substituted, name, DECIMALTEXT(table.at(at).value));
-        substituted.swap(next);
+        return second.at(at).value;
+    };
+    if (std::any_of(text.begin(), text.end(), [](char c) { return c == '(' || c == ')'; })) {
+        // Name after name over the text that the one before left, as
+        // SUBSTITUTE does it: a parenthesis borders a whole name without
+        // parting words, so a name may stand inside another name's word.
+        std::string substituted(text), next;
+        VISITLABELS(text, [&](std::string_view name) {
+            DecimalDigits digits = DECIMALDIGITS(valueOf(name));
+            if (substituted.find(name) == std::string::npos) return;
+            next.clear();
+            SUBSTITUTEINTO(next, substituted, name, digits.text());
+            substituted.swap(next);
+        });
+        return EVALUATE(file, substituted, line);
     }
+    // Without parentheses a whole-name occurrence is exactly a word, and
+    // the digits put in for one name are no other name, so one sweep that
+    // replaces each word that is a name gives the same text, with the names
+    // looked up in the same order. It is built on the stack.
+    std::array<std::byte, 512> room;
+    std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
+    std::pmr::string substituted(&arena);
+    size_t done = 0;
+    VISITLABELS(text, [&](std::string_view name) {
+        size_t at = static_cast<size_t>(name.data() - text.data());
+        substituted.append(text.substr(done, at - done));
+        substituted.append(DECIMALDIGITS(valueOf(name)).text());
+        done = at + name.size();
+    });
+    substituted.append(text.substr(done));
     return EVALUATE(file, substituted, line);
 }
 

@@ -14,8 +14,8 @@
 // ends with its exit code unchanged.
 [[noreturn]] void OPERANDERROR(std::string_view file, std::initializer_list<std::string_view> parts, int64_t line);
 
-// The value of a numeric literal that may not exceed the limit.
-Number LITERALATMOST(std::string_view file, std::string_view literal, int64_t limit, int64_t line);
+// The value of a numeric literal, which may not exceed the limit.
+Number LITERALATMOST(std::string_view file, const Number& literal, int64_t limit, int64_t line);
 
 // The value of a label expression: each name is looked up in first (when
 // given), then in second, and replaced by its value before the text is

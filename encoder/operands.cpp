@@ -26,7 +26,7 @@ std::string OP8(std::string_view file, std::string_view text, const LabelTable* 
 {
     if (BEGINSWITH(text, "\"")) return OPSTR(file, text, line);
     if (!table) return std::string(1, '\0');
-    if (ISALLDIGIT(text)) return BYTECHAR(LITERALATMOST(file, text, 255, line));
+    if (auto literal = READLITERAL(text)) return BYTECHAR(LITERALATMOST(file, *literal, 255, line));
     Number value = EXPRESSIONVALUE(file, text, nullptr, *table, line);
     return BYTECHAR(WRAPPED(file, SHOWNTEXT(text), value, 256, line));
 }
@@ -35,7 +35,7 @@ std::string OP16(std::string_view file, std::string_view text, const LabelTable*
 {
     if (!table) return std::string(2, '\0');
     std::string_view inner = SHOWNTEXT(text);
-    if (ISALLDIGIT(inner)) return WORDOF(LITERALATMOST(file, inner, 65535, line));
+    if (auto literal = READLITERAL(inner)) return WORDOF(LITERALATMOST(file, *literal, 65535, line));
     Number value = EXPRESSIONVALUE(file, inner, &RUN().parameters, *table, line);
     return WORDOF(WRAPPED(file, SHOWNTEXT(inner), value, 65536, line));
 }
@@ -47,8 +47,8 @@ std::string OPDSP(std::string_view file, std::string_view text, const LabelTable
     if (leading.above(127) || leading.below(-128)) OPERANDERROR(file, {msg::DISPLACEMENT_OUT_OF_RANGE}, line);
     if (!table || BEGINSWITH(displacement, "\"")) return OP8(file, displacement, table, line);
     // The value itself must fit a signed byte, whatever its notation.
-    Number value = ISALLDIGIT(displacement) ? LITERALVALUE(displacement)
-                                            : EXPRESSIONVALUE(file, displacement, nullptr, *table, line);
+    auto literal = READLITERAL(displacement);
+    Number value = literal ? *literal : EXPRESSIONVALUE(file, displacement, nullptr, *table, line);
     if (value.above(127) || value.below(-128)) OPERANDERROR(file, {msg::DISPLACEMENT_OUT_OF_RANGE}, line);
     return BYTECHAR(WRAPPED(file, SHOWNTEXT(displacement), value, 256, line));
 }
@@ -62,7 +62,7 @@ std::string OPJRL(std::string_view file, int64_t address, std::string_view text,
 {
     if (!table) return std::string(1, '\0');
     // A number is the jump byte itself, not a target.
-    if (ISALLDIGIT(text)) return BYTECHAR(LITERALATMOST(file, text, 255, line));
+    if (auto literal = READLITERAL(text)) return BYTECHAR(LITERALATMOST(file, *literal, 255, line));
     int64_t at = FINDLABEL(*table, text);
     if (!at) OPERANDERROR(file, {msg::UNDEFINED_LABEL, UPPERCASE(text)}, line);
     Number jump = distance(table->at(at).value, address);

@@ -85,3 +85,18 @@ TEST(Literals, BeyondSixtyFourBitsIsTheNearestReal)
         EXPECT_EQ(n.value, c.value) << c.text;
     }
 }
+
+TEST(Literals, ReadLiteralAnswersBothQuestionsAtOnce)
+{
+    const std::string texts[] = {"FFH", "EACH", "0x1f", "0XB", "1010b", "%1010", "", "00012", "0X", "H", "%1B",
+                                 "0X1H", "12B", "-5", "LOOP", std::string(40, '9'), "%" + std::string(70, '1')};
+    for (const auto& text : texts) {
+        auto value = READLITERAL(text);
+        ASSERT_EQ(value.has_value(), ISALLDIGIT(text)) << text;
+        if (!value) continue;
+        Number expected = LITERALVALUE(text);
+        EXPECT_EQ(value->real, expected.real) << text;
+        EXPECT_EQ(value->asDouble(), expected.asDouble()) << text;
+        EXPECT_EQ(value->integer, expected.integer) << text;
+    }
+}

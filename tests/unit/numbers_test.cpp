@@ -63,6 +63,16 @@ TEST(Numbers, DecimalText)
     EXPECT_EQ(DECIMALTEXT(100000, 5), "*****");
 }
 
+TEST(Numbers, DecimalDigitsInPlace)
+{
+    const struct {
+        int64_t number;
+        std::string_view text;
+    } cases[] = {{0, "0"}, {-5, "-5"}, {32768, "32768"}, {INT64_MAX, "9223372036854775807"},
+                 {INT64_MIN, "-9223372036854775808"}};
+    for (const auto& c : cases) EXPECT_EQ(DECIMALDIGITS(c.number).text(), c.text) << c.text;
+}
+
 TEST(Numbers, ByteChar)
 {
     EXPECT_EQ(BYTECHAR(Number::Real(253.5)), "\xFD");
