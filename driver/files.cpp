@@ -62,7 +62,10 @@ bool WRITEWHOLEFILE(std::string_view name, std::string_view bytes)
 {
     auto path = pathOf(name);
     if (!path || path->empty()) return false;
-    int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Written over the old content and then cut to length, instead of being
+    // truncated first: an image written again at its old size frees and
+    // takes no blocks, which on some disks is a wait for each run.
+    int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     size_t done = 0;
     while (done < bytes.size()) {
@@ -74,5 +77,6 @@ bool WRITEWHOLEFILE(std::string_view name, std::string_view bytes)
         }
         done += static_cast<size_t>(wrote);
     }
-    return ::close(fd) == 0;
+    bool cut = ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+    return ::close(fd) == 0 && cut;
 }
