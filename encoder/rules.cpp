@@ -8,6 +8,15 @@ Block PLAIN(std::vector<Rule> rules) { return {Group{any(), std::move(rules)}}; 
 
 namespace {
 
+// A text of at most seven bytes as one number: its length above its bytes.
+std::optional<uint64_t> packedText(std::string_view text)
+{
+    if (text.size() > 7) return std::nullopt;
+    uint64_t code = text.size();
+    for (char c : text) code = code << 8 | static_cast<unsigned char>(c);
+    return code;
+}
+
 // The one exact text that the tests ask of the operand, if any.
 std::optional<std::string_view> exactTextOf(const std::array<OperandTest, 2>& tests)
 {
@@ -66,23 +75,28 @@ bool appendPiece(const Piece& piece, const StatementInput& in, std::string& byte
 
 ExactTextIndex::ExactTextIndex(const std::vector<std::optional<std::string_view>>& exact)
 {
+    std::vector<std::optional<uint64_t>> packed;
+    for (const auto& text : exact) packed.push_back(text ? packedText(*text) : std::nullopt);
     for (size_t i = 0; i < exact.size(); ++i) {
-        if (!exact[i]) open_.push_back(static_cast<uint16_t>(i));
-        else {
-            byText_.try_emplace(*exact[i]);
-            longest_ = std::max(longest_, exact[i]->size());
-        }
+        if (!packed[i]) open_.push_back(static_cast<uint16_t>(i));
+        else codes_.push_back(*packed[i]);
     }
-    for (auto& [text, positions] : byText_)
+    std::sort(codes_.begin(), codes_.end());
+    codes_.erase(std::unique(codes_.begin(), codes_.end()), codes_.end());
+    for (uint64_t code : codes_) {
+        std::vector<uint16_t>& positions = positions_.emplace_back();
         for (size_t i = 0; i < exact.size(); ++i)
-            if (!exact[i] || *exact[i] == text) positions.push_back(static_cast<uint16_t>(i));
+            if (!packed[i] || *packed[i] == code) positions.push_back(static_cast<uint16_t>(i));
+    }
 }
 
 const std::vector<uint16_t>& ExactTextIndex::candidates(const OptText& operand) const
 {
-    if (!operand || operand->size() > longest_) return open_;
-    auto hit = byText_.find(*operand);
-    return hit == byText_.end() ? open_ : hit->second;
+    if (!operand || codes_.empty()) return open_;
+    auto code = packedText(*operand);
+    if (!code) return open_;
+    auto hit = std::lower_bound(codes_.begin(), codes_.end(), *code);
+    return hit == codes_.end() || *hit != *code ? open_ : positions_[static_cast<size_t>(hit - codes_.begin())];
 }
 
 IndexedBlock::IndexedBlock(Block block) : block_(std::move(block))

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -103,6 +102,10 @@ using BlockTable = std::vector<std::pair<std::string_view, Block>>;
 // exact text is listed under that text only, every other entry under every
 // text and for an operand that no entry names. Lists keep the entries' order,
 // so the first entry of a list that holds is the first of all that holds.
+// The exact texts are register and condition names: each, of at most seven
+// bytes, is packed into one number with its length, and the numbers are
+// searched in order. A longer one is listed as any other entry, which only
+// costs its rule a test.
 class ExactTextIndex {
 public:
     ExactTextIndex() = default;
@@ -110,9 +113,9 @@ public:
     const std::vector<uint16_t>& candidates(const OptText& operand) const;
 
 private:
-    std::unordered_map<std::string_view, std::vector<uint16_t>> byText_;
+    std::vector<uint64_t> codes_;                   // the packed exact texts, in order
+    std::vector<std::vector<uint16_t>> positions_;  // the list for each code
     std::vector<uint16_t> open_;
-    size_t longest_ = 0;  // an operand longer than every exact text needs no lookup
 };
 
 // A block with its indexes, made once: a statement tries only the groups
