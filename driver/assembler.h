@@ -13,6 +13,7 @@
 #include "messages.h"
 #include "numbers.h"
 #include "scanner.h"
+#include "statement_list.h"
 #include "tables.h"
 #include "text.h"
 
@@ -24,18 +25,20 @@ int MAIN(const OptText& source, const OptText& option);
 std::optional<int64_t> GETORG(std::string_view file, std::string_view text);
 
 // The label pass of one file from its start address: fills the file's
-// labels and references and the run's parameters. The end address, or
-// none after a message; the tables keep what was entered before it.
+// labels and references and the run's parameters, and keeps the statements
+// up to END for the code pass. The end address, or none after a message;
+// the tables keep what was entered before it.
 std::optional<int64_t> GETLABELS(std::string_view file, std::string_view text, int64_t start, LabelTable& labels,
-                                 ReferenceList& references);
+                                 ReferenceList& references, StatementList& statements);
 
 // Both passes of one file with the libraries it includes, which follow
 // its own code depth first. The library table belongs to the run.
 std::optional<std::string> COMPILE(std::string_view file, std::string_view text, int64_t start,
                                    LabelTable& libraries);
-// The code pass of one file, over the same text and from the same start
-// address as its label pass, with its complete label table.
-std::optional<std::string> GETBLOCK(std::string_view file, std::string_view text, int64_t start,
+// The code pass of one file over the statements that its label pass kept,
+// from the same start address, with its complete label table. The scanner
+// is deterministic, so these are the statements a second scan would give.
+std::optional<std::string> GETBLOCK(std::string_view file, const StatementList& statements, int64_t start,
                                     const LabelTable& labels);
 // Where the library of a name lives: "LIB/" + name + ".ASM".
 std::string LIBRARYPATH(std::string_view name);

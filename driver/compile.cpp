@@ -22,7 +22,7 @@ void reportUnused(std::string_view file, const LabelTable& labels, const Referen
 
 // A library's source, one final 0x1A dropped; none after its message when
 // the file is there but cannot be read.
-std::optional<std::string> librarySource(const std::string& path)
+std::optional<LargeText> librarySource(const std::string& path)
 {
     auto text = READSOURCE(path);
     if (!text) MESSAGE(std::string(msg::CANNOT_READ) + path);
@@ -71,12 +71,13 @@ std::optional<std::string> COMPILE(std::string_view file, std::string_view text,
 {
     LabelTable labels;
     ReferenceList references;
-    auto end = GETLABELS(file, text, start, labels, references);
+    StatementList statements;
+    auto end = GETLABELS(file, text, start, labels, references, statements);
     if (!end) return std::nullopt;
     reportUnused(file, labels, references);
     auto libraryCode = includeLibraries(file, *end, labels, references, libraries);
     if (!libraryCode) return std::nullopt;
-    auto code = GETBLOCK(file, text, start, labels);
+    auto code = GETBLOCK(file, statements, start, labels);
     if (!code) return std::nullopt;
     return *code + *libraryCode;
 }

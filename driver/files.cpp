@@ -19,12 +19,12 @@ bool ISFILEPRESENT(std::string_view name)
     return path && !path->empty() && ::stat(path->c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<std::string> READFILE(std::string_view name)
+std::optional<LargeText> READFILE(std::string_view name)
 {
     if (!ISFILEPRESENT(name)) return std::nullopt;
     int fd = ::open(pathOf(name)->c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    std::string content;
+    LargeText content;
     // Read at the size the file has, so a large source is not copied as it grows.
     struct stat info {};
     if (::fstat(fd, &info) == 0 && info.st_size > 0) content.reserve(static_cast<size_t>(info.st_size));
@@ -43,22 +43,29 @@ std::optional<std::string> READFILE(std::string_view name)
     return content;
 }
 
-std::string READWHOLEFILE(std::string_view name) { return READFILE(name).value_or(std::string()); }
+std::string READWHOLEFILE(std::string_view name)
+{
+    auto content = READFILE(name);
+    return content ? std::string(*content) : std::string();
+}
 
-std::optional<std::string> READSOURCE(std::string_view name)
+std::optional<LargeText> READSOURCE(std::string_view name)
 {
     auto content = READFILE(name);
     if (content && !content->empty() && content->back() == '\x1A') content->pop_back();
     return content;
 }
 
-std::string READTEXTFILE(std::string_view name) { return READSOURCE(name).value_or(std::string()); }
+LargeText READTEXTFILE(std::string_view name) { return READSOURCE(name).value_or(LargeText()); }
 
 bool WRITEWHOLEFILE(std::string_view name, std::string_view bytes)
 {
     auto path = pathOf(name);
     if (!path || path->empty()) return false;
-    int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Written over the old content and then cut to length, instead of being
+    // truncated first: an image written again at its old size frees and
+    // takes no blocks, which on some disks is a wait for each run.
+    int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     size_t done = 0;
     while (done < bytes.size()) {
@@ -70,5 +77,6 @@ bool WRITEWHOLEFILE(std::string_view name, std::string_view bytes)
         }
         done += static_cast<size_t>(wrote);
     }
-    return ::close(fd) == 0;
+    bool cut = ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+    return ::close(fd) == 0 && cut;
 }

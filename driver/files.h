@@ -6,15 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "large_buffer.h"
+
 // True when a regular file of that name exists (a link to one counts).
 bool ISFILEPRESENT(std::string_view name);
 // The whole content, or none when the file cannot be opened or read.
-std::optional<std::string> READFILE(std::string_view name);
+std::optional<LargeText> READFILE(std::string_view name);
 // The whole content with one final 0x1A dropped, or none when the file
 // cannot be opened or read.
-std::optional<std::string> READSOURCE(std::string_view name);
+std::optional<LargeText> READSOURCE(std::string_view name);
 // The whole content with one final 0x1A dropped; empty when unreadable.
-std::string READTEXTFILE(std::string_view name);
+LargeText READTEXTFILE(std::string_view name);
 // The whole content byte for byte; empty when unreadable.
 std::string READWHOLEFILE(std::string_view name);
 // Creates or truncates the file and writes every byte; false on failure.

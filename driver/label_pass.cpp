@@ -69,12 +69,16 @@ bool copyParameters(const Pass& pass)
 }  // namespace
 
 std::optional<int64_t> GETLABELS(std::string_view file, std::string_view text, int64_t start, LabelTable& labels,
-                                 ReferenceList& references)
+                                 ReferenceList& references, StatementList& statements)
 {
     Pass pass{file, labels, references, start};
+    // The kept statements are about as long as the text; pages never
+    // written to cost nothing.
+    statements.reserve(text.size());
     bool failed = false;
     auto visit = [&](int64_t line, const Statement& statement) {
         if (ISEXACTLYUPPER(statement.mnemonic, "END")) return false;
+        statements.append(line, statement);
         const bool parameter = ISEXACTLYUPPER(statement.mnemonic, "DEFP");
         bool taken = parameter || ISEXACTLYUPPER(statement.mnemonic, "EQU") ? define(pass, line, statement, parameter)
                                                                             : measure(pass, line, statement);

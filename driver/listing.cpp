@@ -4,7 +4,8 @@ void LISTLABELS(std::string_view file, std::string_view text, int64_t loadAddres
 {
     LabelTable labels;
     ReferenceList references;
+    StatementList statements;
     // A failing line still lists what was entered before it.
-    GETLABELS(file, text, loadAddress, labels, references);
+    GETLABELS(file, text, loadAddress, labels, references, statements);
     for (const LabelEntry& entry : labels.entries()) STARTLINE({DECIMALTEXT(entry.value, 5), "=", entry.name});
 }

@@ -25,8 +25,16 @@ std::string prefixesToHex(std::string_view operand)
 
 }  // namespace
 
+bool HASNUMBERNOTATION(std::string_view operand)
+{
+    std::string_view first = operand.substr(BEGINSWITH(operand, "(") ? 1 : 0, 1);
+    return first == "#" || first == "&" || first == "$" || BEGINSWITH(operand, "%") || ENDSWITH(operand, "H") ||
+           ENDSWITH(operand, "B");
+}
+
 std::string NUMBERNOTATIONS(std::string_view operand)
 {
+    if (!HASNUMBERNOTATION(operand)) return std::string(operand);
     std::string text = prefixesToHex(operand);
     // The rules below take only an operand that is one literal as a whole,
     // ending in an upper-case "H" or "B" or beginning with "%"; each of them

@@ -8,3 +8,7 @@
 #include <string_view>
 
 std::string NUMBERNOTATIONS(std::string_view operand);
+// False when NUMBERNOTATIONS surely leaves the operand as it is: it neither
+// begins with a prefix (after one opening parenthesis) or "%", nor ends in
+// "H" or "B". Most operands are such, and are then taken without a copy.
+bool HASNUMBERNOTATION(std::string_view operand);

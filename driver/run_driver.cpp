@@ -11,7 +11,7 @@ std::string completeName(const std::string& source)
 
 // Steps after the echo: the load address, then the listing or the
 // compile, the image and the opener.
-void build(const std::string& name, const std::string& text, const OptText& option)
+void build(const std::string& name, std::string_view text, const OptText& option)
 {
     auto loadAddress = GETORG(name, text);
     if (!loadAddress) return;
@@ -37,7 +37,7 @@ void assemble(const OptText& source, const OptText& option)
         MESSAGE(std::string(msg::FILE_NOT_FOUND) + name);
         return;
     }
-    std::string text = READTEXTFILE(name);
+    LargeText text = READTEXTFILE(name);
     if (ISBLANK(text)) {
         MESSAGE(std::string(msg::FILE_IS_EMPTY) + name);
         return;

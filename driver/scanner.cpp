@@ -40,52 +40,71 @@ Fields fieldsOf(std::string_view rest)
     return fields;
 }
 
-// The statement that the field count gives, before the DEFM rewrite; none
-// when the line is not recognized. The string part, when there is one,
-// counts as the field after the words.
-std::optional<Statement> byFieldCount(const Fields& fields, const OptText& stringPart)
+// Where the parts of a statement stand: slices of the line, or fixed texts.
+using Part = std::optional<std::string_view>;
+struct Parts {
+    Part label;
+    std::string_view mnemonic;
+    Part operand1;
+    Part operand2;
+    bool keyword = true;  // whether the mnemonic is a keyword
+};
+
+// The parts that the field count gives, before the DEFM rewrite; none when
+// the line is not recognized. The string part, when there is one, counts
+// as the field after the words.
+std::optional<Parts> byFieldCount(const Fields& fields, Part stringPart)
 {
     auto field = [&](size_t n) { return fields.words[n - 1]; };
-    auto text = [&](size_t n) { return std::string(field(n)); };
     auto keyword = [&](size_t n) { return ISOPCODE(field(n)); };
-    auto stringOr = [&](size_t n) { return stringPart ? *stringPart : text(n); };
+    auto stringOr = [&](size_t n) { return stringPart ? *stringPart : field(n); };
 
     // The columns: label, mnemonic, operand 1, operand 2.
     switch (fields.count + (stringPart ? 1 : 0)) {
     case 1:
-        if (keyword(1)) return Statement{absent, text(1), absent, absent};
-        return Statement{text(1), "DEFS", "0", absent};
+        if (keyword(1)) return Parts{absent, field(1), absent, absent};
+        return Parts{field(1), "DEFS", "0", absent};
     case 2:
-        if (keyword(1)) return Statement{absent, text(1), stringOr(2), absent};
-        if (keyword(2)) return Statement{text(1), text(2), absent, absent};
+        if (keyword(1)) return Parts{absent, field(1), stringOr(2), absent};
+        if (keyword(2)) return Parts{field(1), field(2), absent, absent};
         return std::nullopt;
     case 3:
-        if (keyword(2)) return Statement{text(1), text(2), stringOr(3), absent};
-        if (keyword(1)) return Statement{absent, text(1), text(2), stringOr(3)};
+        if (keyword(2)) return Parts{field(1), field(2), stringOr(3), absent};
+        if (keyword(1)) return Parts{absent, field(1), field(2), stringOr(3)};
         return std::nullopt;
     default:
-        return Statement{text(1), text(2), text(3), stringOr(4)};
+        return Parts{field(1), field(2), field(3), stringOr(4), ISOPCODE(field(2))};
     }
 }
 
 // A line whose would-be mnemonic is no keyword, and every DEFM line, takes
-// its text from between the first two double quotes of the line as written.
-void rewriteAsDefm(Statement& statement, std::string_view line)
+// its text from between the first two double quotes of the line as written,
+// made in quoted.
+void rewriteAsDefm(Parts& parts, std::string_view line, std::string& quoted)
 {
-    if (ISOPCODE(statement.mnemonic) && !ISEXACTLYUPPER(statement.mnemonic, "DEFM")) return;
-    if (statement.label && ISEXACTLYUPPER(FIRSTBYTES(*statement.label, 4), "DEFM")) statement.label.reset();
-    statement.mnemonic = "DEFM";
-    std::string quoted = "\"";
+    if (parts.keyword && !ISEXACTLYUPPER(parts.mnemonic, "DEFM")) return;
+    if (parts.label && ISEXACTLYUPPER(FIRSTBYTES(*parts.label, 4), "DEFM")) parts.label.reset();
+    parts.mnemonic = "DEFM";
+    quoted = "\"";
     quoted += WORDAT(line, 2, '"');
     quoted += '"';
-    statement.operand1 = std::move(quoted);
-    statement.operand2.reset();
+    parts.operand1 = quoted;
+    parts.operand2.reset();
 }
 
-void rewriteNumberNotations(Statement& statement)
+// The statement's text fields reuse what they hold already, so scanning
+// line after line into one statement makes no new strings.
+void assign(OptText& field, Part part)
 {
-    for (OptText* operand : {&statement.operand1, &statement.operand2})
-        if (!ISBLANK(*operand)) *operand = NUMBERNOTATIONS(**operand);
+    if (!part) field.reset();
+    else if (field) field->assign(*part);
+    else field.emplace(*part);
+}
+
+void assignOperand(OptText& field, Part part)
+{
+    assign(field, part);
+    if (field && HASNUMBERNOTATION(*field)) *field = NUMBERNOTATIONS(*field);
 }
 
 }  // namespace
@@ -110,27 +129,31 @@ bool GETTOKENS(std::string_view file, std::string_view line, int64_t lineNumber,
 
     // With two or more commas a double quote is an ordinary character.
     std::string_view rest = line;
-    OptText stringPart;
+    Part stringPart;
     int64_t quote = FIRSTPOSITION("\"", line);
     if (quote > 0 && COUNTOCCURRENCES(",", line) <= 1) {
         if (!ENDSWITH(line, "\"")) return reject(msg::UNTERMINATED_STRING);
-        stringPart = std::string(FROMPOSITION(line, quote));
+        stringPart = FROMPOSITION(line, quote);
         rest = FIRSTBYTES(line, quote - 1);
     }
 
     // Only the first comma separates the operands; the rest of a list stays
     // in operand 2 with its commas.
-    std::optional<Statement> parts = byFieldCount(fieldsOf(rest), stringPart);
+    std::optional<Parts> parts = byFieldCount(fieldsOf(rest), stringPart);
     if (!parts) return reject(msg::NOT_RECOGNIZED);
-    rewriteAsDefm(*parts, line);
-    rewriteNumberNotations(*parts);
-    statement = std::move(*parts);
+    std::string quoted;
+    rewriteAsDefm(*parts, line, quoted);
+    assign(statement.label, parts->label);
+    statement.mnemonic.assign(parts->mnemonic);
+    assignOperand(statement.operand1, parts->operand1);
+    assignOperand(statement.operand2, parts->operand2);
     return true;
 }
 
 bool SCANLINES(std::string_view file, std::string_view text, const StatementVisitor& visit)
 {
     int64_t lineNumber = 0;
+    Statement statement;
     // Lines cut at CR LF only, as SPLITLINES cuts them, one at a time.
     for (size_t start = 0; start <= text.size();) {
         size_t end = text.find("\r\n", start);
@@ -139,7 +162,6 @@ bool SCANLINES(std::string_view file, std::string_view text, const StatementVisi
         ++lineNumber;
         std::string_view raw = REMOVECOMMENT(TRIMLINE(line));
         if (ISBLANK(raw)) continue;
-        Statement statement;
         if (!GETTOKENS(file, raw, lineNumber, statement)) return false;
         if (!visit(lineNumber, statement)) break;
     }

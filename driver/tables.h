@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "large_buffer.h"
 #include "text.h"
 
 // A label, EQU or DEFP name, or a library: name as written, value, line.
@@ -85,7 +86,7 @@ public:
         return static_cast<int64_t>(firstOf(name, CASELESSHASH(name)));
     }
     const Entry& at(int64_t position) const { return entries_.at(static_cast<size_t>(position - 1)); }
-    const std::vector<Entry>& entries() const { return entries_; }
+    const LargeVector<Entry>& entries() const { return entries_; }
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
 
@@ -99,8 +100,8 @@ private:
         uint64_t hash = 0;
         size_t position = 0;
     };
-    std::vector<Entry> entries_;
-    std::vector<Slot> slots_;
+    LargeVector<Entry> entries_;
+    LargeVector<Slot> slots_;
     int shift_ = 64;  // 64 less the bits of a slot's number
     size_t names_ = 0;
 
@@ -122,7 +123,7 @@ private:
     }
     void grow()
     {
-        std::vector<Slot> old(slots_.empty() ? 16 : 2 * slots_.size());
+        LargeVector<Slot> old(slots_.empty() ? 16 : 2 * slots_.size());
         shift_ = slots_.empty() ? 60 : shift_ - 1;
         old.swap(slots_);
         for (const Slot& slot : old)
@@ -132,7 +133,7 @@ private:
 
 using LabelTable = NameList<LabelEntry>;
 // The uses are only walked in order, never searched by name.
-using ReferenceList = std::vector<Reference>;
+using ReferenceList = LargeVector<Reference>;
 
 template <typename Entry>
 int64_t FINDLABEL(const NameList<Entry>& list, std::string_view name)

@@ -1,6 +1,6 @@
 #include "keywords.h"
 
-#include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "text.h"
@@ -17,20 +17,43 @@ uint64_t packed(std::string_view word)
     return code;
 }
 
-struct PackedKeywords {
-    std::array<uint64_t, KEYWORDS.size()> codes{};
-    PackedKeywords()
+// The packed keywords with their positions in an open-addressed table of
+// 256 slots, found from a multiplicative hash with linear probing; code 0
+// marks a free slot, which no packed word is, as its length is at least 1.
+class KeywordTable {
+public:
+    KeywordTable()
     {
-        std::transform(KEYWORDS.begin(), KEYWORDS.end(), codes.begin(), packed);
-        std::sort(codes.begin(), codes.end());
+        for (size_t position = 0; position < KEYWORDS.size(); ++position) {
+            uint64_t code = packed(KEYWORDS[position]);
+            size_t slot = home(code);
+            while (slots_[slot].code != 0) slot = (slot + 1) % slots_.size();
+            slots_[slot] = {code, position};
+        }
     }
+    std::optional<size_t> find(uint64_t code) const
+    {
+        for (size_t slot = home(code); slots_[slot].code != 0; slot = (slot + 1) % slots_.size())
+            if (slots_[slot].code == code) return slots_[slot].position;
+        return std::nullopt;
+    }
+
+private:
+    struct Slot {
+        uint64_t code = 0;
+        size_t position = 0;
+    };
+    std::array<Slot, 256> slots_{};
+    static size_t home(uint64_t code) { return static_cast<size_t>((code * 0x9E3779B97F4A7C15u) >> 56); }
 };
 
 }  // namespace
 
-bool ISOPCODE(std::string_view word)
+std::optional<size_t> KEYWORDPOSITION(std::string_view word)
 {
-    if (word.empty() || word.size() > 4) return false;
-    static const PackedKeywords keywords;
-    return std::binary_search(keywords.codes.begin(), keywords.codes.end(), packed(word));
+    if (word.empty() || word.size() > 4) return std::nullopt;
+    static const KeywordTable keywords;
+    return keywords.find(packed(word));
 }
+
+bool ISOPCODE(std::string_view word) { return KEYWORDPOSITION(word).has_value(); }

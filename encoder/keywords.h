@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 inline constexpr std::array<std::string_view, 79> KEYWORDS = {
@@ -19,3 +21,5 @@ inline constexpr std::array<std::string_view, 79> KEYWORDS = {
 
 // True when the word, upper-cased, is one of the 79 keywords.
 bool ISOPCODE(std::string_view word);
+// The position in KEYWORDS of the word upper-cased, if it is one.
+std::optional<size_t> KEYWORDPOSITION(std::string_view word);

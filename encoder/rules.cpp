@@ -1,23 +1,43 @@
 #include "rules.h"
 
-#include "operands.h"
+#include <algorithm>
 
-bool HOLDS(const OperandTest& test, const OptText& operand)
-{
-    switch (test.kind) {
-    case TestKind::Any: return true;
-    case TestKind::Is: return ISEXACTLY(operand, test.text);
-    case TestKind::Begins: return BEGINSWITH(operand, test.text);
-    case TestKind::NotBegins: return !BEGINSWITH(operand, test.text);
-    case TestKind::Blank: return ISBLANK(operand);
-    case TestKind::NotBlank: return !ISBLANK(operand);
-    }
-    return false;
-}
+#include "operands.h"
 
 Block PLAIN(std::vector<Rule> rules) { return {Group{any(), std::move(rules)}}; }
 
 namespace {
+
+// A text of at most seven bytes as one number: its length above its bytes.
+std::optional<uint64_t> packedText(std::string_view text)
+{
+    if (text.size() > 7) return std::nullopt;
+    uint64_t code = text.size();
+    for (char c : text) code = code << 8 | static_cast<unsigned char>(c);
+    return code;
+}
+
+// The one exact text that the tests ask of the operand, if any.
+std::optional<std::string_view> exactTextOf(const std::array<OperandTest, 2>& tests)
+{
+    for (const OperandTest& test : tests)
+        if (test.kind == TestKind::Is) return test.text;
+    return std::nullopt;
+}
+
+std::vector<std::optional<std::string_view>> exactTexts(const std::vector<Rule>& rules, int operand)
+{
+    std::vector<std::optional<std::string_view>> texts;
+    for (const Rule& rule : rules) texts.push_back(exactTextOf(operand == 2 ? rule.operand2 : rule.operand1));
+    return texts;
+}
+
+size_t distinctTexts(std::vector<std::optional<std::string_view>> texts)
+{
+    std::erase(texts, std::nullopt);
+    std::sort(texts.begin(), texts.end());
+    return static_cast<size_t>(std::unique(texts.begin(), texts.end()) - texts.begin());
+}
 
 bool holds(const Rule& rule, const StatementInput& in)
 {
@@ -28,38 +48,81 @@ bool holds(const Rule& rule, const StatementInput& in)
     return true;
 }
 
-std::optional<std::string> compute(const Piece& piece, const StatementInput& in)
+// One piece's bytes onto the result; false when a custom output failed.
+bool appendPiece(const Piece& piece, const StatementInput& in, std::string& bytes)
 {
     std::string_view text = TEXTOF(piece.operand == 2 ? in.operand2 : in.operand1);
     switch (piece.kind) {
-    case PieceKind::Byte: return std::string(1, static_cast<char>(piece.byte));
-    case PieceKind::Op8: return OP8(in.file, text, in.table, in.line);
-    case PieceKind::Op16: return OP16(in.file, text, in.table, in.line);
-    case PieceKind::Dsp: return OPDSP(in.file, text, in.table, in.line);
-    case PieceKind::Jump: return OPJRL(in.file, in.address, text, in.table, in.line);
-    case PieceKind::Port: return OPPRT(in.file, text, in.table, in.line);
-    case PieceKind::Str: return OPSTR(in.file, text, in.line);
-    case PieceKind::List8: return OP8LIST(in.file, text, in.table, in.line);
-    case PieceKind::List16: return OP16LIST(in.file, text, in.table, in.line);
-    case PieceKind::Custom: return piece.custom(in);
+    case PieceKind::Byte: bytes += static_cast<char>(piece.byte); return true;
+    case PieceKind::Op8: bytes += OP8(in.file, text, in.table, in.line); return true;
+    case PieceKind::Op16: bytes += OP16(in.file, text, in.table, in.line); return true;
+    case PieceKind::Dsp: bytes += OPDSP(in.file, text, in.table, in.line); return true;
+    case PieceKind::Jump: bytes += OPJRL(in.file, in.address, text, in.table, in.line); return true;
+    case PieceKind::Port: bytes += OPPRT(in.file, text, in.table, in.line); return true;
+    case PieceKind::Str: bytes += OPSTR(in.file, text, in.line); return true;
+    case PieceKind::List8: bytes += OP8LIST(in.file, text, in.table, in.line); return true;
+    case PieceKind::List16: bytes += OP16LIST(in.file, text, in.table, in.line); return true;
+    case PieceKind::Custom: {
+        auto made = piece.custom(in);
+        if (made) bytes += *made;
+        return made.has_value();
     }
-    return std::nullopt;
+    }
+    return false;
 }
 
 }  // namespace
 
-BlockResult RUNBLOCK(const Block& block, const StatementInput& input)
+ExactTextIndex::ExactTextIndex(const std::vector<std::optional<std::string_view>>& exact)
 {
-    for (const Group& group : block) {
+    std::vector<std::optional<uint64_t>> packed;
+    for (const auto& text : exact) packed.push_back(text ? packedText(*text) : std::nullopt);
+    for (size_t i = 0; i < exact.size(); ++i) {
+        if (!packed[i]) open_.push_back(static_cast<uint16_t>(i));
+        else codes_.push_back(*packed[i]);
+    }
+    std::sort(codes_.begin(), codes_.end());
+    codes_.erase(std::unique(codes_.begin(), codes_.end()), codes_.end());
+    for (uint64_t code : codes_) {
+        std::vector<uint16_t>& positions = positions_.emplace_back();
+        for (size_t i = 0; i < exact.size(); ++i)
+            if (!packed[i] || *packed[i] == code) positions.push_back(static_cast<uint16_t>(i));
+    }
+}
+
+const std::vector<uint16_t>& ExactTextIndex::candidates(const OptText& operand) const
+{
+    if (!operand || codes_.empty()) return open_;
+    auto code = packedText(*operand);
+    if (!code) return open_;
+    auto hit = std::lower_bound(codes_.begin(), codes_.end(), *code);
+    return hit == codes_.end() || *hit != *code ? open_ : positions_[static_cast<size_t>(hit - codes_.begin())];
+}
+
+IndexedBlock::IndexedBlock(Block block) : block_(std::move(block))
+{
+    std::vector<std::optional<std::string_view>> guards;
+    for (const Group& group : block_) {
+        guards.push_back(group.guard.kind == TestKind::Is ? std::optional(group.guard.text) : std::nullopt);
+        auto first = exactTexts(group.rules, 1), second = exactTexts(group.rules, 2);
+        bool bySecond = distinctTexts(second) > distinctTexts(first);
+        groups_.push_back({bySecond ? 2 : 1, ExactTextIndex(bySecond ? second : first)});
+    }
+    guards_ = ExactTextIndex(guards);
+}
+
+BlockResult RUNBLOCK(const IndexedBlock& indexed, const StatementInput& input)
+{
+    for (uint16_t g : indexed.guards().candidates(input.operand1)) {
+        const Group& group = indexed.block()[g];
         if (!HOLDS(group.guard, input.operand1)) continue;
-        for (const Rule& rule : group.rules) {
+        const IndexedBlock::IndexedGroup& index = indexed.group(g);
+        for (uint16_t r : index.rules.candidates(index.operand == 2 ? input.operand2 : input.operand1)) {
+            const Rule& rule = group.rules[r];
             if (!holds(rule, input)) continue;
             BlockResult result{Outcome::Bytes, {}};
-            for (const Piece& piece : rule.result) {
-                auto bytes = compute(piece, input);
-                if (!bytes) return {Outcome::Failed, {}};
-                result.bytes += *bytes;
-            }
+            for (const Piece& piece : rule.result)
+                if (!appendPiece(piece, input, result.bytes)) return {Outcome::Failed, {}};
             return result;
         }
         return {Outcome::NotRecognized, {}};

@@ -41,7 +41,18 @@ constexpr OperandTest blank() { return {TestKind::Blank, {}}; }
 constexpr OperandTest notBlank() { return {TestKind::NotBlank, {}}; }
 constexpr OperandTest any() { return {}; }
 
-bool HOLDS(const OperandTest& test, const OptText& operand);
+inline bool HOLDS(const OperandTest& test, const OptText& operand)
+{
+    switch (test.kind) {
+    case TestKind::Any: return true;
+    case TestKind::Is: return ISEXACTLY(operand, test.text);
+    case TestKind::Begins: return BEGINSWITH(operand, test.text);
+    case TestKind::NotBegins: return !BEGINSWITH(operand, test.text);
+    case TestKind::Blank: return ISBLANK(operand);
+    case TestKind::NotBlank: return !ISBLANK(operand);
+    }
+    return false;
+}
 
 // An output that no encoder gives (the directives' counts); none after it
 // has written its own message.
@@ -86,6 +97,47 @@ Block PLAIN(std::vector<Rule> rules);
 // Keyword and rule block, as each group of rules exports them.
 using BlockTable = std::vector<std::pair<std::string_view, Block>>;
 
+// The positions of a list's entries (groups by their guard, or rules by one
+// operand's tests) that can hold for an operand: an entry that asks for one
+// exact text is listed under that text only, every other entry under every
+// text and for an operand that no entry names. Lists keep the entries' order,
+// so the first entry of a list that holds is the first of all that holds.
+// The exact texts are register and condition names: each, of at most seven
+// bytes, is packed into one number with its length, and the numbers are
+// searched in order. A longer one is listed as any other entry, which only
+// costs its rule a test.
+class ExactTextIndex {
+public:
+    ExactTextIndex() = default;
+    explicit ExactTextIndex(const std::vector<std::optional<std::string_view>>& exact);
+    const std::vector<uint16_t>& candidates(const OptText& operand) const;
+
+private:
+    std::vector<uint64_t> codes_;                   // the packed exact texts, in order
+    std::vector<std::vector<uint16_t>> positions_;  // the list for each code
+    std::vector<uint16_t> open_;
+};
+
+// A block with its indexes, made once: a statement tries only the groups
+// that its operand 1 can select, and in a group only the rules that the
+// operand with more exact texts among the group's rules can select.
+class IndexedBlock {
+public:
+    IndexedBlock(Block block);  // implicit: a plain block is indexed where it is run
+    struct IndexedGroup {
+        int operand = 1;
+        ExactTextIndex rules;
+    };
+    const Block& block() const { return block_; }
+    const ExactTextIndex& guards() const { return guards_; }
+    const IndexedGroup& group(size_t i) const { return groups_[i]; }
+
+private:
+    Block block_;
+    ExactTextIndex guards_;
+    std::vector<IndexedGroup> groups_;
+};
+
 enum class Outcome { Bytes, NotRecognized, Failed };
 struct BlockResult {
     Outcome outcome = Outcome::NotRecognized;
@@ -94,7 +146,7 @@ struct BlockResult {
 
 // Tries the block's rules in order; the pieces of the first rule that holds
 // are computed left to right.
-BlockResult RUNBLOCK(const Block& block, const StatementInput& input);
+BlockResult RUNBLOCK(const IndexedBlock& block, const StatementInput& input);
 
 // The rule blocks, one table per group of keywords.
 BlockTable DIRECTIVERULES();

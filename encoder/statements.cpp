@@ -1,9 +1,10 @@
 #include "statements.h"
 
-#include <unordered_map>
-#include <vector>
+#include <array>
+#include <optional>
 
 #include "console.h"
+#include "keywords.h"
 #include "messages.h"
 #include "rules.h"
 
@@ -26,27 +27,28 @@ const OptText& entryForm(const OptText& operand, OptText& copy)
     return copy;
 }
 
-// Every keyword's rule block, looked up by the upper-case keyword. Built
-// once; the tables it keeps own the blocks that the index points to.
+// Every keyword's indexed rule block at the keyword's position in the
+// keyword table, looked up in any case. Built once from the six block tables.
 class Dispatch {
 public:
     Dispatch()
-        : tables_{DIRECTIVERULES(), NOOPERANDRULES(), ARITHMETICRULES(), LOADRULES(), JUMPRULES(), BITRULES()}
     {
-        for (const BlockTable& table : tables_)
-            for (const auto& [keyword, block] : table) index_.try_emplace(keyword, &block);
+        // One table at a time, its blocks moved into the index, so the
+        // rules are never held twice.
+        for (BlockTable (*rules)() : {DIRECTIVERULES, NOOPERANDRULES, ARITHMETICRULES, LOADRULES, JUMPRULES, BITRULES})
+            for (auto& [keyword, block] : rules())
+                if (auto position = KEYWORDPOSITION(keyword)) blocks_[*position].emplace(std::move(block));
     }
     Dispatch(const Dispatch&) = delete;
     Dispatch& operator=(const Dispatch&) = delete;
-    const Block* find(std::string_view keyword) const
+    const IndexedBlock* find(std::string_view keyword) const
     {
-        auto hit = index_.find(keyword);
-        return hit == index_.end() ? nullptr : hit->second;
+        auto position = KEYWORDPOSITION(keyword);
+        return position && blocks_[*position] ? &*blocks_[*position] : nullptr;
     }
 
 private:
-    std::vector<BlockTable> tables_;
-    std::unordered_map<std::string_view, const Block*> index_;
+    std::array<std::optional<IndexedBlock>, KEYWORDS.size()> blocks_;
 };
 
 const Dispatch& dispatch()
@@ -61,11 +63,10 @@ std::optional<std::string> GETSTMT(std::string_view file, int64_t address, std::
                                    const OptText& operand1, const OptText& operand2, int64_t line,
                                    const LabelTable* table, const LabelTable* sofar)
 {
-    const std::string keyword = UPPERCASE(mnemonic);
     OptText copy1, copy2;
     const OptText& first = entryForm(operand1, copy1);
     const OptText& second = entryForm(operand2, copy2);
-    if (const Block* block = dispatch().find(keyword)) {
+    if (const IndexedBlock* block = dispatch().find(mnemonic)) {
         BlockResult result = RUNBLOCK(*block, StatementInput{file, address, first, second, line, table, sofar});
         if (result.outcome == Outcome::Bytes) return std::move(result.bytes);
         if (result.outcome == Outcome::Failed) return std::nullopt;

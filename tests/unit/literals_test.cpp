@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <set>
 #include <string>
@@ -14,6 +15,12 @@ TEST(Keywords, TableHoldsSeventyNineDistinctUpperCaseWords)
     std::set<std::string_view> words(KEYWORDS.begin(), KEYWORDS.end());
     EXPECT_EQ(words.size(), 79u);
     for (auto word : KEYWORDS) EXPECT_TRUE(ISOPCODE(word)) << word;
+    // Each word in any case leads back to its own position.
+    for (size_t i = 0; i < KEYWORDS.size(); ++i) {
+        std::string lower(KEYWORDS[i]);
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(KEYWORDPOSITION(lower), i) << lower;
+    }
 }
 
 TEST(Keywords, Recognition)

@@ -56,3 +56,16 @@ TEST(Rules, AFailingCustomOutputFailsTheRule)
     Block block = PLAIN({{{}, {}, {B(0x01), custom([](const StatementInput&) -> std::optional<std::string> { return std::nullopt; })}}});
     EXPECT_EQ(runOn(block, "X", std::nullopt).outcome, Outcome::Failed);
 }
+
+TEST(Rules, ExactTextIndexKeepsOrderAndListsOtherEntriesEverywhere)
+{
+    using Exact = std::optional<std::string_view>;
+    // A text longer than seven bytes is listed as any entry without one.
+    ExactTextIndex index({Exact("A"), std::nullopt, Exact("(HL)"), Exact("A"), Exact("LONGNAME1"), Exact("AF'")});
+    using Positions = std::vector<uint16_t>;
+    EXPECT_EQ(index.candidates(OptText("A")), (Positions{0, 1, 3, 4}));
+    EXPECT_EQ(index.candidates(OptText("(HL)")), (Positions{1, 2, 4}));
+    EXPECT_EQ(index.candidates(OptText("AF'")), (Positions{1, 4, 5}));
+    for (const OptText& other : {OptText("B"), OptText("a"), OptText(), OptText("LONGNAME1"), OptText("")})
+        EXPECT_EQ(index.candidates(other), (Positions{1, 4}));
+}

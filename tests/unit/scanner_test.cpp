@@ -195,7 +195,12 @@ TEST(Scanner, NumberNotations)
         {std::string_view("%1111111111111111111111111111111111111111111111111111111111111111111111"),
          "9223372036854775807"},
     };
-    for (const auto& row : rows) EXPECT_EQ(NUMBERNOTATIONS(row.written), row.handedOn) << row.written;
+    for (const auto& row : rows) {
+        EXPECT_EQ(NUMBERNOTATIONS(row.written), row.handedOn) << row.written;
+        EXPECT_TRUE(row.written == row.handedOn || HASNUMBERNOTATION(row.written)) << row.written;
+    }
+    for (std::string_view unchanged : {"A", "(HL)", "L00023+2", "\"ab\"", "0x10", " "})
+        EXPECT_FALSE(HASNUMBERNOTATION(unchanged)) << unchanged;
 }
 
 TEST(Scanner, Comments)
