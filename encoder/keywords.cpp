@@ -10,7 +10,7 @@ namespace {
 // A keyword has at most four bytes, so a word upper-cased and packed into
 // one number, its length above its bytes, compares as a whole; the scanner
 // asks for every field of every line.
-uint64_t packed(std::string_view word)
+constexpr uint64_t packed(std::string_view word)
 {
     uint64_t code = word.size();
     for (char c : word) code = code << 8 | static_cast<unsigned char>(UPPERCASEBYTE(c));
@@ -20,9 +20,10 @@ uint64_t packed(std::string_view word)
 // The packed keywords with their positions in an open-addressed table of
 // 256 slots, found from a multiplicative hash with linear probing; code 0
 // marks a free slot, which no packed word is, as its length is at least 1.
+// Made while compiling, so a lookup has nothing to set up.
 class KeywordTable {
 public:
-    KeywordTable()
+    constexpr KeywordTable()
     {
         for (size_t position = 0; position < KEYWORDS.size(); ++position) {
             uint64_t code = packed(KEYWORDS[position]);
@@ -31,7 +32,7 @@ public:
             slots_[slot] = {code, position};
         }
     }
-    std::optional<size_t> find(uint64_t code) const
+    constexpr std::optional<size_t> find(uint64_t code) const
     {
         for (size_t slot = home(code); slots_[slot].code != 0; slot = (slot + 1) % slots_.size())
             if (slots_[slot].code == code) return slots_[slot].position;
@@ -44,7 +45,7 @@ private:
         size_t position = 0;
     };
     std::array<Slot, 256> slots_{};
-    static size_t home(uint64_t code) { return static_cast<size_t>((code * 0x9E3779B97F4A7C15u) >> 56); }
+    static constexpr size_t home(uint64_t code) { return static_cast<size_t>((code * 0x9E3779B97F4A7C15u) >> 56); }
 };
 
 }  // namespace
@@ -52,7 +53,7 @@ private:
 std::optional<size_t> KEYWORDPOSITION(std::string_view word)
 {
     if (word.empty() || word.size() > 4) return std::nullopt;
-    static const KeywordTable keywords;
+    static constexpr KeywordTable keywords;
     return keywords.find(packed(word));
 }
 
