@@ -76,27 +76,31 @@ bool appendPiece(const Piece& piece, const StatementInput& in, std::string& byte
 ExactTextIndex::ExactTextIndex(const std::vector<std::optional<std::string_view>>& exact)
 {
     std::vector<std::optional<uint64_t>> packed;
-    for (const auto& text : exact) packed.push_back(text ? packedText(*text) : std::nullopt);
-    for (size_t i = 0; i < exact.size(); ++i) {
-        if (!packed[i]) open_.push_back(static_cast<uint16_t>(i));
-        else codes_.push_back(*packed[i]);
+    for (const auto& text : exact) {
+        packed.push_back(text ? packedText(*text) : std::nullopt);
+        if (packed.back()) codes_.push_back(*packed.back());
     }
     std::sort(codes_.begin(), codes_.end());
     codes_.erase(std::unique(codes_.begin(), codes_.end()), codes_.end());
-    for (uint64_t code : codes_) {
-        std::vector<uint16_t>& positions = positions_.emplace_back();
+    auto appendList = [&](std::optional<uint64_t> code) {
+        starts_.push_back(positions_.size());
         for (size_t i = 0; i < exact.size(); ++i)
-            if (!packed[i] || *packed[i] == code) positions.push_back(static_cast<uint16_t>(i));
-    }
+            if (!packed[i] || packed[i] == code) positions_.push_back(static_cast<uint16_t>(i));
+    };
+    appendList(std::nullopt);
+    for (uint64_t code : codes_) appendList(code);
+    starts_.push_back(positions_.size());
 }
 
-const std::vector<uint16_t>& ExactTextIndex::candidates(const OptText& operand) const
+std::span<const uint16_t> ExactTextIndex::candidates(const OptText& operand) const
 {
-    if (!operand || codes_.empty()) return open_;
+    if (starts_.empty()) return {};
+    if (!operand || codes_.empty()) return list(0);
     auto code = packedText(*operand);
-    if (!code) return open_;
+    if (!code) return list(0);
     auto hit = std::lower_bound(codes_.begin(), codes_.end(), *code);
-    return hit == codes_.end() || *hit != *code ? open_ : positions_[static_cast<size_t>(hit - codes_.begin())];
+    if (hit == codes_.end() || *hit != *code) return list(0);
+    return list(1 + static_cast<size_t>(hit - codes_.begin()));
 }
 
 IndexedBlock::IndexedBlock(Block block) : block_(std::move(block))

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -110,12 +111,16 @@ class ExactTextIndex {
 public:
     ExactTextIndex() = default;
     explicit ExactTextIndex(const std::vector<std::optional<std::string_view>>& exact);
-    const std::vector<uint16_t>& candidates(const OptText& operand) const;
+    std::span<const uint16_t> candidates(const OptText& operand) const;
 
 private:
-    std::vector<uint64_t> codes_;                   // the packed exact texts, in order
-    std::vector<std::vector<uint16_t>> positions_;  // the list for each code
-    std::vector<uint16_t> open_;
+    std::vector<uint64_t> codes_;      // the packed exact texts, in order
+    std::vector<uint16_t> positions_;  // the lists one after another: the open one, then one per code
+    std::vector<size_t> starts_;       // where each list begins, and the end
+    std::span<const uint16_t> list(size_t k) const
+    {
+        return std::span<const uint16_t>(positions_).subspan(starts_[k], starts_[k + 1] - starts_[k]);
+    }
 };
 
 // A block with its indexes, made once: a statement tries only the groups

@@ -51,9 +51,11 @@ private:
     std::array<std::optional<IndexedBlock>, KEYWORDS.size()> blocks_;
 };
 
+// Built at the first statement and never taken down: freeing its many
+// small blocks at exit would only cost time.
 const Dispatch& dispatch()
 {
-    static const Dispatch built;
+    static const Dispatch& built = *new Dispatch;
     return built;
 }
 
