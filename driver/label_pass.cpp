@@ -72,9 +72,12 @@ std::optional<int64_t> GETLABELS(std::string_view file, std::string_view text, i
                                  ReferenceList& references, StatementList& statements)
 {
     Pass pass{file, labels, references, start};
-    // The kept statements are about as long as the text; pages never
-    // written to cost nothing.
+    // Room made once, so the lists are seldom copied as they grow: the kept
+    // statements are about as long as the text, and programs use a name in
+    // fewer than one of every eight bytes (a list still grows past that).
+    // Pages never written cost nothing.
     statements.reserve(text.size());
+    references.reserve(text.size() / 8);
     bool failed = false;
     auto visit = [&](int64_t line, const Statement& statement) {
         if (ISEXACTLYUPPER(statement.mnemonic, "END")) return false;
