@@ -92,18 +92,11 @@ void rewriteAsDefm(Parts& parts, std::string_view line, std::string& quoted)
     parts.operand2.reset();
 }
 
-// The statement's text fields reuse what they hold already, so scanning
-// line after line into one statement makes no new strings.
-void assign(OptText& field, Part part)
-{
-    if (!part) field.reset();
-    else if (field) field->assign(*part);
-    else field.emplace(*part);
-}
-
+// The statement's fields reuse what they hold already, so scanning line
+// after line into one statement makes no new strings.
 void assignOperand(OptText& field, Part part)
 {
-    assign(field, part);
+    ASSIGNTEXT(field, part);
     if (field && HASNUMBERNOTATION(*field)) *field = NUMBERNOTATIONS(*field);
 }
 
@@ -143,7 +136,7 @@ bool GETTOKENS(std::string_view file, std::string_view line, int64_t lineNumber,
     if (!parts) return reject(msg::NOT_RECOGNIZED);
     std::string quoted;
     rewriteAsDefm(*parts, line, quoted);
-    assign(statement.label, parts->label);
+    ASSIGNTEXT(statement.label, parts->label);
     statement.mnemonic.assign(parts->mnemonic);
     assignOperand(statement.operand1, parts->operand1);
     assignOperand(statement.operand2, parts->operand2);

@@ -48,13 +48,7 @@ public:
     // replay makes no new strings.
     void field(uint64_t length, OptText& into)
     {
-        if (length == 0) {
-            into.reset();
-            return;
-        }
-        std::string_view text = take(length - 1);
-        if (into) into->assign(text);
-        else into.emplace(text);
+        ASSIGNTEXT(into, length == 0 ? std::nullopt : std::optional(take(length - 1)));
     }
     std::string_view take(uint64_t length)
     {

@@ -17,6 +17,14 @@ using OptText = std::optional<std::string>;
 inline bool ISBLANKBYTE(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 // The text, or the empty text when it is absent.
 inline std::string_view TEXTOF(const OptText& text) { return text ? std::string_view(*text) : std::string_view(); }
+// Makes field hold text, or nothing, in the string it holds already: a
+// field filled over and over makes no new strings.
+inline void ASSIGNTEXT(OptText& field, std::optional<std::string_view> text)
+{
+    if (!text) field.reset();
+    else if (field) field->assign(*text);
+    else field.emplace(*text);
+}
 
 // True for an absent text, the empty text and a text of blanks only.
 bool ISBLANK(std::string_view text);

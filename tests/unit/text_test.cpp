@@ -119,3 +119,19 @@ TEST(Text, DelimiterPieces)
     EXPECT_EQ(WORDAT(",a,,b", 4, ','), "b");
     EXPECT_EQ(WORDAT(",a,,b", 5, ','), "");
 }
+
+TEST(Text, CaselessWordTestAndAssignment)
+{
+    EXPECT_TRUE(ISEXACTLYUPPER("end", "END"));
+    EXPECT_TRUE(ISEXACTLYUPPER("EnD", "END"));
+    EXPECT_FALSE(ISEXACTLYUPPER("ENDS", "END"));
+    EXPECT_FALSE(ISEXACTLYUPPER("en", "END"));
+    EXPECT_FALSE(ISEXACTLYUPPER("END", "end"));  // the second text is taken as written
+    OptText field;
+    ASSIGNTEXT(field, "long enough to live outside the string object");
+    EXPECT_EQ(field, "long enough to live outside the string object");
+    ASSIGNTEXT(field, "");
+    EXPECT_EQ(field, "");
+    ASSIGNTEXT(field, std::nullopt);
+    EXPECT_FALSE(field.has_value());
+}
