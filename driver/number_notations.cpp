@@ -13,13 +13,21 @@ bool isBinaryDigits(std::string_view digits)
     return true;
 }
 
-// Every "#", "&" or "$" becomes "0x", but only the kind that the operand
-// begins with, directly or after an opening parenthesis. Once one kind is
-// rewritten the operand begins with "0x", so no second kind ever is.
-std::string prefixesToHex(std::string_view operand)
+// The hexadecimal prefix ("#", "&" or "$") that the operand begins with,
+// directly or after an opening parenthesis; empty when there is none.
+std::string_view leadingPrefix(std::string_view operand)
 {
     std::string_view first = operand.substr(BEGINSWITH(operand, "(") ? 1 : 0, 1);
-    if (first == "#" || first == "&" || first == "$") return REPLACEALL(operand, first, "0x");
+    return first == "#" || first == "&" || first == "$" ? first : std::string_view();
+}
+
+// Every prefix of the kind that the operand begins with becomes "0x". Once
+// one kind is rewritten the operand begins with "0x", so no second kind
+// ever is.
+std::string prefixesToHex(std::string_view operand)
+{
+    std::string_view prefix = leadingPrefix(operand);
+    if (!prefix.empty()) return REPLACEALL(operand, prefix, "0x");
     return std::string(operand);
 }
 
@@ -27,8 +35,7 @@ std::string prefixesToHex(std::string_view operand)
 
 bool HASNUMBERNOTATION(std::string_view operand)
 {
-    std::string_view first = operand.substr(BEGINSWITH(operand, "(") ? 1 : 0, 1);
-    return first == "#" || first == "&" || first == "$" || BEGINSWITH(operand, "%") || ENDSWITH(operand, "H") ||
+    return !leadingPrefix(operand).empty() || BEGINSWITH(operand, "%") || ENDSWITH(operand, "H") ||
            ENDSWITH(operand, "B");
 }
 

@@ -35,6 +35,16 @@ inline bool ISBLANK(const char* text) { return ISBLANK(std::string_view(text)); 
 std::string UPPERCASE(std::string_view text);
 // One byte upper-cased: only a to z change.
 constexpr char UPPERCASEBYTE(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+// A text of at most seven bytes as one number, its length above its bytes
+// (upper-cased when asked), so that such texts compare as numbers; none
+// for a longer text.
+constexpr std::optional<uint64_t> PACKEDTEXT(std::string_view text, bool upperCased = false)
+{
+    if (text.size() > 7) return std::nullopt;
+    uint64_t code = text.size();
+    for (char c : text) code = code << 8 | static_cast<unsigned char>(upperCased ? UPPERCASEBYTE(c) : c);
+    return code;
+}
 // True when the text upper-cased is exactly upper, without making the copy.
 inline bool ISEXACTLYUPPER(std::string_view text, std::string_view upper)
 {

@@ -8,14 +8,9 @@
 namespace {
 
 // A keyword has at most four bytes, so a word upper-cased and packed into
-// one number, its length above its bytes, compares as a whole; the scanner
-// asks for every field of every line.
-constexpr uint64_t packed(std::string_view word)
-{
-    uint64_t code = word.size();
-    for (char c : word) code = code << 8 | static_cast<unsigned char>(UPPERCASEBYTE(c));
-    return code;
-}
+// one number compares as a whole; the scanner asks for every field of
+// every line.
+constexpr uint64_t packed(std::string_view word) { return *PACKEDTEXT(word, true); }
 
 // The packed keywords with their positions in an open-addressed table of
 // 256 slots, found from a multiplicative hash with linear probing; code 0

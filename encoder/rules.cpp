@@ -8,15 +8,6 @@ Block PLAIN(std::vector<Rule> rules) { return {Group{any(), std::move(rules)}}; 
 
 namespace {
 
-// A text of at most seven bytes as one number: its length above its bytes.
-std::optional<uint64_t> packedText(std::string_view text)
-{
-    if (text.size() > 7) return std::nullopt;
-    uint64_t code = text.size();
-    for (char c : text) code = code << 8 | static_cast<unsigned char>(c);
-    return code;
-}
-
 // The one exact text that the tests ask of the operand, if any.
 std::optional<std::string_view> exactTextOf(const std::array<OperandTest, 2>& tests)
 {
@@ -77,7 +68,7 @@ ExactTextIndex::ExactTextIndex(const std::vector<std::optional<std::string_view>
 {
     std::vector<std::optional<uint64_t>> packed;
     for (const auto& text : exact) {
-        packed.push_back(text ? packedText(*text) : std::nullopt);
+        packed.push_back(text ? PACKEDTEXT(*text) : std::nullopt);
         if (packed.back()) codes_.push_back(*packed.back());
     }
     std::sort(codes_.begin(), codes_.end());
@@ -96,7 +87,7 @@ std::span<const uint16_t> ExactTextIndex::candidates(const OptText& operand) con
 {
     if (starts_.empty()) return {};
     if (!operand || codes_.empty()) return list(0);
-    auto code = packedText(*operand);
+    auto code = PACKEDTEXT(*operand);
     if (!code) return list(0);
     auto hit = std::lower_bound(codes_.begin(), codes_.end(), *code);
     if (hit == codes_.end() || *hit != *code) return list(0);

@@ -135,3 +135,14 @@ TEST(Text, CaselessWordTestAndAssignment)
     ASSIGNTEXT(field, std::nullopt);
     EXPECT_FALSE(field.has_value());
 }
+
+TEST(Text, PackedShortTexts)
+{
+    EXPECT_EQ(PACKEDTEXT(""), 0u);
+    EXPECT_EQ(PACKEDTEXT("A"), (uint64_t{1} << 8) | 'A');
+    EXPECT_NE(PACKEDTEXT("A"), PACKEDTEXT("\0A"s));  // the length tells them apart
+    EXPECT_NE(PACKEDTEXT("ld"), PACKEDTEXT("LD"));
+    EXPECT_EQ(PACKEDTEXT("ld", true), PACKEDTEXT("LD"));
+    EXPECT_TRUE(PACKEDTEXT("SEVEN!!").has_value());
+    EXPECT_FALSE(PACKEDTEXT("EIGHT!!!").has_value());
+}
