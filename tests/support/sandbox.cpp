@@ -124,7 +124,7 @@ RunResult Sandbox::runWith(const std::vector<std::string>& args, const ChildSett
     if (pid < 0) throw std::runtime_error("cannot fork");
     if (pid == 0) {
         int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || ::dup2(out, 1) < 0 || ::chdir(dir.c_str()) != 0) ::_exit(126);
+        if (out < 0 || ::dup2(out, 1) < 0 || ::close(out) != 0 || ::chdir(dir.c_str()) != 0) ::_exit(126);
         for (size_t i = 0; i < values.size(); ++i)
             if (::setrlimit(settings.limits[i].first, &values[i]) != 0) ::_exit(126);
         struct sigaction ignore {};
