@@ -12,6 +12,7 @@
 #include "files.h"
 #include "messages.h"
 #include "numbers.h"
+#include "program_code.h"
 #include "scanner.h"
 #include "statement_list.h"
 #include "tables.h"
@@ -33,13 +34,15 @@ std::optional<int64_t> GETLABELS(std::string_view file, std::string_view text, i
 
 // Both passes of one file with the libraries it includes, which follow
 // its own code depth first. The library table belongs to the run.
-std::optional<std::string> COMPILE(std::string_view file, std::string_view text, int64_t start,
+std::optional<ProgramCode> COMPILE(std::string_view file, std::string_view text, int64_t start,
                                    LabelTable& libraries);
 // The code pass of one file over the statements that its label pass kept,
-// from the same start address, with its complete label table. The scanner
-// is deterministic, so these are the statements a second scan would give.
-std::optional<std::string> GETBLOCK(std::string_view file, const StatementList& statements, int64_t start,
-                                    const LabelTable& labels);
+// from the same start address, with its complete label table: its bytes
+// go into that piece of the code. Their number, or none after a message.
+// The scanner is deterministic, so these are the statements a second scan
+// would give.
+std::optional<int64_t> GETBLOCK(std::string_view file, const StatementList& statements, int64_t start,
+                                const LabelTable& labels, ProgramCode& code, size_t piece);
 // Where the library of a name lives: "LIB/" + name + ".ASM".
 std::string LIBRARYPATH(std::string_view name);
 
@@ -48,7 +51,7 @@ std::string LIBRARYPATH(std::string_view name);
 std::string BASENAME(std::string_view mainName);
 // Writes base name + ".TAP" (loader, then code) and starts the opener on
 // it; false after a message when the code does not fit or the write fails.
-bool WRITEIMAGE(std::string_view mainName, int64_t loadAddress, std::string_view code);
+bool WRITEIMAGE(std::string_view mainName, int64_t loadAddress, const ProgramCode& code);
 // Starts the desktop opener on the file and waits; its exit status, or -1.
 int SHELLEXECUTE(std::string_view fileName);
 

@@ -1,19 +1,20 @@
 #include "assembler.h"
 #include "encoder.h"
 
-std::optional<std::string> GETBLOCK(std::string_view file, const StatementList& statements, int64_t start,
-                                    const LabelTable& labels)
+std::optional<int64_t> GETBLOCK(std::string_view file, const StatementList& statements, int64_t start,
+                                const LabelTable& labels, ProgramCode& code, size_t piece)
 {
-    std::string code;
+    int64_t length = 0;
     bool failed = false;
     statements.replay([&](int64_t line, const Statement& statement) {
-        int64_t address = start + static_cast<int64_t>(code.size());
-        auto bytes = GETSTMT(file, address, statement.mnemonic, statement.operand1, statement.operand2, line,
+        auto bytes = GETSTMT(file, start + length, statement.mnemonic, statement.operand1, statement.operand2, line,
                              &labels, nullptr);
         failed = !bytes;
-        if (bytes) code += *bytes;
-        return !failed;
+        if (failed) return false;
+        code.append(piece, *bytes);
+        length += static_cast<int64_t>(bytes->size());
+        return true;
     });
     if (failed) return std::nullopt;
-    return code;
+    return length;
 }

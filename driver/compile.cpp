@@ -1,5 +1,7 @@
 #include "assembler.h"
 
+#include <vector>
+
 namespace {
 
 // Every label and EQU name that no operand uses is a warning; parameters
@@ -29,55 +31,102 @@ std::optional<LargeText> librarySource(const std::string& path)
     return text;
 }
 
-// Binds every name that the file uses but does not define: to a library
-// included before, or to a library file compiled now at the end address.
-// The libraries' code, or none.
-std::optional<std::string> includeLibraries(std::string_view file, int64_t end, LabelTable& labels,
-                                            const ReferenceList& references, LabelTable& libraries)
+// A file whose compilation is under way: its label pass is over, and its
+// references are being bound, each library that one names compiled in
+// full before the next reference is looked at.
+struct OpenFile {
+    std::string name;
+    int64_t start = 0;
+    LabelTable labels;
+    ReferenceList references;
+    StatementList statements;
+    size_t piece = 0;      // its own bytes in the program's code
+    int64_t end = 0;       // where the next library goes
+    int64_t included = 0;  // the length of the libraries' code so far
+    size_t next = 0;       // the first reference not yet bound
+};
+
+// The files being compiled, each included by the one below it. A list
+// rather than nested calls, so that a chain of libraries as long as the
+// code allows needs no deeper stack.
+using OpenFiles = std::vector<OpenFile>;
+
+// A file's label pass and unused-label check, its piece opened behind
+// those of the files that came before it; false after a message.
+bool openFile(OpenFiles& open, ProgramCode& code, std::string name, std::string_view text, int64_t start)
 {
-    std::string code;
-    for (const Reference& reference : references) {
-        if (FINDLABEL(labels, reference.name)) continue;
+    OpenFile& file = open.emplace_back();
+    file.name = std::move(name);
+    file.start = start;
+    file.piece = code.openPiece();
+    auto end = GETLABELS(file.name, text, start, file.labels, file.references, file.statements);
+    if (!end) return false;
+    file.end = *end;
+    reportUnused(file.name, file.labels, file.references);
+    return true;
+}
+
+// Binds the file's references to its own names and to the libraries
+// included before, up to the first one that a library file not yet
+// compiled must bind; false after a message for a name that nothing binds.
+bool bindKnownNames(OpenFile& file, LabelTable& libraries)
+{
+    for (; file.next < file.references.size(); ++file.next) {
+        const Reference& reference = file.references[file.next];
+        if (FINDLABEL(file.labels, reference.name)) continue;
         if (int64_t known = FINDLABEL(libraries, reference.name)) {
-            labels.append(libraries.at(known));
+            file.labels.append(libraries.at(known));
             continue;
         }
-        std::string path = LIBRARYPATH(reference.name);
-        if (!ISFILEPRESENT(path)) {
-            POSITIONMESSAGE(file, std::string(msg::UNDEFINED_LABEL) + UPPERCASE(reference.name), reference.line);
-            return std::nullopt;
-        }
-        // Entered before it is compiled, so libraries that name each other
-        // bind instead of nesting without end.
-        LabelEntry library{reference.name, end, reference.line};
-        libraries.append(library);
-        labels.append(library);
-        auto text = librarySource(path);
-        if (!text) return std::nullopt;
-        auto libraryCode = COMPILE(path, *text, end, libraries);
-        if (!libraryCode) return std::nullopt;
-        end += static_cast<int64_t>(libraryCode->size());
-        code += *libraryCode;
+        if (ISFILEPRESENT(LIBRARYPATH(reference.name))) return true;
+        POSITIONMESSAGE(file.name, std::string(msg::UNDEFINED_LABEL) + UPPERCASE(reference.name), reference.line);
+        return false;
     }
-    return code;
+    return true;
+}
+
+// The library file of the file's next reference, entered at the end
+// address and opened; false after a message.
+bool openLibrary(OpenFiles& open, ProgramCode& code, LabelTable& libraries)
+{
+    OpenFile& file = open.back();
+    const Reference& reference = file.references[file.next++];
+    // Entered before it is compiled, so libraries that name each other
+    // bind instead of nesting without end.
+    LabelEntry library{reference.name, file.end, reference.line};
+    libraries.append(library);
+    file.labels.append(library);
+    std::string path = LIBRARYPATH(reference.name);
+    auto text = librarySource(path);
+    if (!text) return false;
+    return openFile(open, code, std::move(path), *text, library.value);
 }
 
 }  // namespace
 
 std::string LIBRARYPATH(std::string_view name) { return "LIB/" + std::string(name) + ".ASM"; }
 
-std::optional<std::string> COMPILE(std::string_view file, std::string_view text, int64_t start,
+std::optional<ProgramCode> COMPILE(std::string_view file, std::string_view text, int64_t start,
                                    LabelTable& libraries)
 {
-    LabelTable labels;
-    ReferenceList references;
-    StatementList statements;
-    auto end = GETLABELS(file, text, start, labels, references, statements);
-    if (!end) return std::nullopt;
-    reportUnused(file, labels, references);
-    auto libraryCode = includeLibraries(file, *end, labels, references, libraries);
-    if (!libraryCode) return std::nullopt;
-    auto code = GETBLOCK(file, statements, start, labels);
-    if (!code) return std::nullopt;
-    return *code + *libraryCode;
+    ProgramCode code;
+    OpenFiles open;
+    if (!openFile(open, code, std::string(file), text, start)) return std::nullopt;
+    while (!open.empty()) {
+        if (!bindKnownNames(open.back(), libraries)) return std::nullopt;
+        if (open.back().next < open.back().references.size()) {
+            if (!openLibrary(open, code, libraries)) return std::nullopt;
+            continue;
+        }
+        // Every library of the file is in place: its own code, then it is done.
+        const OpenFile& done = open.back();
+        auto length = GETBLOCK(done.name, done.statements, done.start, done.labels, code, done.piece);
+        if (!length) return std::nullopt;
+        const int64_t whole = *length + done.included;
+        open.pop_back();
+        if (open.empty()) break;
+        open.back().end += whole;
+        open.back().included += whole;
+    }
+    return code;
 }

@@ -19,5 +19,8 @@ std::optional<LargeText> READSOURCE(std::string_view name);
 LargeText READTEXTFILE(std::string_view name);
 // The whole content byte for byte; empty when unreadable.
 std::string READWHOLEFILE(std::string_view name);
-// Creates or truncates the file and writes every byte; false on failure.
+// Gives the file exactly these bytes, or false and leaves it as it was: a
+// new file beside it takes its place once every byte is written. A link's
+// target is the file; a device or pipe is written as it is. A file that
+// may not be written is refused even in a folder that allows the rename.
 bool WRITEWHOLEFILE(std::string_view name, std::string_view bytes);

@@ -1,7 +1,11 @@
 #include "assembler.h"
 #include "encoder.h"
 
+#include <algorithm>
+
 namespace {
+
+constexpr size_t FIRSTROOM = size_t{4} << 20;
 
 // One file's label pass in progress.
 struct Pass {
@@ -73,11 +77,13 @@ std::optional<int64_t> GETLABELS(std::string_view file, std::string_view text, i
 {
     Pass pass{file, labels, references, start};
     // Room made once, so the lists are seldom copied as they grow: the kept
-    // statements are about as long as the text, and programs use a name in
-    // fewer than one of every eight bytes (a list still grows past that).
-    // Pages never written cost nothing.
-    statements.reserve(text.size());
-    references.reserve(text.size() / 8);
+    // statements are at most about as long as the text, and programs use a
+    // name in fewer than one of every eight bytes. Pages never written cost
+    // nothing, but room is address space all the same, so a text of mostly
+    // comments gets no more than FIRSTROOM of it; a list grows past that
+    // as it fills.
+    statements.reserve(std::min(text.size(), FIRSTROOM));
+    references.reserve(std::min(text.size() / 8, FIRSTROOM / sizeof(Reference)));
     bool failed = false;
     auto visit = [&](int64_t line, const Statement& statement) {
         if (ISEXACTLYUPPER(statement.mnemonic, "END")) return false;

@@ -12,6 +12,7 @@ inline constexpr std::string_view CANNOT_READ = "Cannot read file: ";
 inline constexpr std::string_view CANNOT_WRITE = "Cannot write file: ";
 inline constexpr std::string_view CODE_TOO_BIG = "Code too big: ";
 inline constexpr std::string_view BYTES = " bytes";
+inline constexpr std::string_view OUT_OF_MEMORY = "Out of memory";
 
 inline constexpr std::string_view NOT_RECOGNIZED = "Statement not recognized";
 inline constexpr std::string_view UNTERMINATED_STRING = "Unterminated string";

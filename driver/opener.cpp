@@ -19,7 +19,9 @@ int SHELLEXECUTE(std::string_view imageName)
     // The opener shares standard output: what we wrote must come first.
     FLUSHOUTPUT();
     std::string program(OPENER);
-    std::string argument(imageName);
+    // A name that begins with "-" would be read as an option; the same file
+    // by a name that cannot be.
+    std::string argument = (imageName.starts_with("-") ? "./" : "") + std::string(imageName);
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, OPENER, nullptr, nullptr, argv, environ) != 0) return -1;

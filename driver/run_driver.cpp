@@ -1,5 +1,7 @@
 #include "assembler.h"
 
+#include <new>
+
 namespace {
 
 // The source name with ".asm" appended unless it ends in ".ASM" in any case.
@@ -60,6 +62,11 @@ int MAIN(const OptText& source, const OptText& option)
         assemble(source, option);
     } catch (const RunStopped& stop) {
         if (stop.fatal) run.exitCode = 1;
+    } catch (const std::bad_alloc&) {
+        // Unwinding has given back what the run held; the message needs no
+        // memory of its own.
+        MESSAGE(msg::OUT_OF_MEMORY);
+        run.exitCode = 1;
     }
     FLUSHOUTPUT();
     return run.exitCode;

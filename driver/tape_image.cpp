@@ -7,17 +7,16 @@ std::string BASENAME(std::string_view mainName)
     return std::string(dot == 0 ? mainName : FIRSTBYTES(mainName, dot - 1));
 }
 
-bool WRITEIMAGE(std::string_view mainName, int64_t loadAddress, std::string_view code)
+bool WRITEIMAGE(std::string_view mainName, int64_t loadAddress, const ProgramCode& code)
 {
-    auto length = static_cast<int64_t>(code.size());
-    if (length > MAXCODELENGTH) {
-        MESSAGE(std::string(msg::CODE_TOO_BIG) + DECIMALTEXT(length) + std::string(msg::BYTES));
+    if (code.length() > MAXCODELENGTH) {
+        MESSAGE(std::string(msg::CODE_TOO_BIG) + DECIMALTEXT(code.length()) + std::string(msg::BYTES));
         return false;
     }
     std::string base = BASENAME(mainName);
     std::string override = base + ".BAS";
     std::string image = ISFILEPRESENT(override) ? READWHOLEFILE(override) : LOADERBLOCKS(loadAddress);
-    image += CODEBLOCKS(base, loadAddress, code);
+    image += CODEBLOCKS(base, loadAddress, code.bytes());
 
     std::string imageName = base + ".TAP";
     if (!WRITEWHOLEFILE(imageName, image)) {

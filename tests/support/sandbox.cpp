@@ -1,9 +1,13 @@
 #include "sandbox.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <cstdlib>
 #include <fstream>
+#include <grp.h>
+#include <pwd.h>
 #include <sstream>
 #include <stdexcept>
 #include <spawn.h>
@@ -85,6 +89,55 @@ RunResult Sandbox::run(const std::vector<std::string>& args) const
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     ::waitpid(pid, &status, 0);
+
+    RunResult result;
+    result.output = read(".stdout");
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
+}
+
+RunResult Sandbox::runWith(const std::vector<std::string>& args, const ChildSettings& settings) const
+{
+    // Everything the child needs is made before the fork: between fork and
+    // exec it makes only async-signal-safe calls.
+    std::string outPath = (dir_ / ".stdout").string();
+    std::string dir = dir_.string();
+    std::vector<std::string> argStrings{KELDO_BINARY};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argStrings) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envStrings{"PATH=" + bin_.string() + ":/usr/bin:/bin"};
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("PATH=", 0) != 0) envStrings.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : envStrings) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<rlimit> values;
+    for (const auto& [resource, value] : settings.limits) values.push_back(rlimit{value, value});
+    const passwd* nobody = settings.unprivileged && ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    if (settings.unprivileged && ::geteuid() == 0 && !nobody) throw std::runtime_error("no user nobody");
+    const uid_t uid = nobody ? nobody->pw_uid : 0;
+    const gid_t gid = nobody ? nobody->pw_gid : 0;
+
+    pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("cannot fork");
+    if (pid == 0) {
+        int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || ::dup2(out, 1) < 0 || ::close(out) != 0 || ::chdir(dir.c_str()) != 0) ::_exit(126);
+        for (size_t i = 0; i < values.size(); ++i)
+            if (::setrlimit(settings.limits[i].first, &values[i]) != 0) ::_exit(126);
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        for (int signal : settings.ignoredSignals)
+            if (::sigaction(signal, &ignore, nullptr) != 0) ::_exit(126);
+        if (nobody && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)) ::_exit(126);
+        ::execve(KELDO_BINARY, argv.data(), envp.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) throw std::runtime_error("cannot wait for keldo");
 
     RunResult result;
     result.output = read(".stdout");

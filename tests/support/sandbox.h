@@ -4,11 +4,20 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
+#include <utility>
 #include <vector>
 
 struct RunResult {
     std::string output;  // standard output, byte for byte
     int exitCode = -1;
+};
+
+// What the keldo process alone gets, set in it between fork and exec.
+struct ChildSettings {
+    std::vector<std::pair<int, rlim_t>> limits;  // setrlimit resource and value (soft and hard)
+    std::vector<int> ignoredSignals;
+    bool unprivileged = false;  // when the tests run as root: as the user nobody
 };
 
 class Sandbox {
@@ -25,6 +34,8 @@ public:
     bool exists(const std::string& name) const;
     // Runs keldo with these arguments in the directory.
     RunResult run(const std::vector<std::string>& args) const;
+    // The same with limits, ignored signals or another user for keldo alone.
+    RunResult runWith(const std::vector<std::string>& args, const ChildSettings& settings) const;
     // One entry per start of the opener: its arguments joined by "\x1F".
     std::vector<std::string> openerCalls() const;
 
