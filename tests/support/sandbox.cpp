@@ -1,20 +1,47 @@
 #include "sandbox.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
 
 namespace fs = std::filesystem;
 
-Sandbox::Sandbox()
+namespace {
+
+// The child's wait status once it has ended, or none when it is still
+// running at the end of the bound. The pauses between looks grow, so that
+// a short run is seen at once and a long one costs little.
+std::optional<int> endedWithin(pid_t pid, std::chrono::milliseconds bound)
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    std::chrono::microseconds pause(50);
+    for (;;) {
+        int status = 0;
+        const pid_t got = ::waitpid(pid, &status, WNOHANG);
+        if (got == pid) return status;
+        if (got < 0 && errno != EINTR) throw std::runtime_error("cannot wait for keldo");
+        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::microseconds(10000));
+    }
+}
+
+}  // namespace
+
+Sandbox::Sandbox(std::chrono::milliseconds runBound) : runBound_(runBound)
 {
     std::string pattern = (fs::temp_directory_path() / "keldo-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
@@ -23,7 +50,7 @@ Sandbox::Sandbox()
     fs::create_directories(bin_);
     std::ofstream opener(bin_ / "xdg-open", std::ios::binary);
     opener << "#!/bin/sh\n"
-              "log=\"$(dirname \"$0\")/opener.log\"\n"
+              "log=\"${0%/*}/opener.log\"\n"
               "first=1\n"
               "for a in \"$@\"; do\n"
               "  if [ $first = 1 ]; then first=0; else printf '\\037' >> \"$log\"; fi\n"
@@ -72,19 +99,34 @@ RunResult Sandbox::run(const std::vector<std::string>& args) const
     for (auto& a : argStrings) argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    std::vector<std::string> envStrings{"PATH=" + bin_.string() + ":/usr/bin:/bin"};
+    // Only the stand-in's folder: with the stand-in removed there is no
+    // opener to find, and a desktop's real one is never started.
+    std::vector<std::string> envStrings{"PATH=" + bin_.string()};
     for (char** e = environ; *e; ++e)
         if (std::string(*e).rfind("PATH=", 0) != 0) envStrings.emplace_back(*e);
     std::vector<char*> envp;
     for (auto& e : envStrings) envp.push_back(e.data());
     envp.push_back(nullptr);
 
+    // A process group of its own, so that a run that does not end is
+    // killed together with the opener it may be waiting for.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     pid_t pid = 0;
-    if (posix_spawn(&pid, KELDO_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0)
-        throw std::runtime_error("cannot start keldo");
+    const int spawned = posix_spawn(&pid, KELDO_BINARY, &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    if (spawned != 0) throw std::runtime_error("cannot start keldo");
+    const std::optional<int> ended = endedWithin(pid, runBound_);
+    if (!ended) {
+        ::kill(-pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        throw std::runtime_error("keldo did not end within " + std::to_string(runBound_.count()) +
+                                 " ms and was killed");
+    }
+    const int status = *ended;
 
     RunResult result;
     result.output = read(".stdout");

@@ -1,7 +1,8 @@
 // A fresh temporary directory in which the built keldo runs as a user runs
-// it, with a stand-in xdg-open first on PATH that records its arguments.
+// it, with PATH holding only a stand-in xdg-open that records its arguments.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,9 +12,12 @@ struct RunResult {
     int exitCode = -1;
 };
 
+// Long enough for the largest run of the tests under the sanitizers.
+inline constexpr std::chrono::milliseconds RUNBOUND{60000};
+
 class Sandbox {
 public:
-    Sandbox();
+    explicit Sandbox(std::chrono::milliseconds runBound = RUNBOUND);
     ~Sandbox();
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
@@ -23,7 +27,8 @@ public:
     void write(const std::string& name, const std::string& bytes) const;
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
-    // Runs keldo with these arguments in the directory.
+    // Runs keldo with these arguments in the directory. A run that has not
+    // ended within the bound is killed, and run throws.
     RunResult run(const std::vector<std::string>& args) const;
     // One entry per start of the opener: its arguments joined by "\x1F".
     std::vector<std::string> openerCalls() const;
@@ -31,6 +36,7 @@ public:
 private:
     std::filesystem::path dir_;
     std::filesystem::path bin_;
+    std::chrono::milliseconds runBound_;
 };
 
 // What a run prints that echoes the main file's name and then writes these
