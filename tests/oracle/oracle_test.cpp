@@ -52,7 +52,7 @@ std::string lacking(const std::vector<Form>& first, const std::vector<Form>& sec
 
 }  // namespace
 
-TEST(Oracle, EveryFormGivesTheBytesOfTheIndependentAssembler)
+TEST(Oracle, EveryDocumentedFormGivesTheBytesOfTheIndependentAssembler)
 {
     const std::vector<Form> forms = documentedForms();
     const Sweep sweep = sweepOf(forms, LOADADDRESS);
