@@ -12,7 +12,8 @@ struct RunResult {
     int exitCode = -1;
 };
 
-// Long enough for the largest run of the tests under the sanitizers.
+// Far above the largest run of the tests, which takes under a second with
+// the sanitizers: a run still going at the end has hung.
 inline constexpr std::chrono::milliseconds RUNBOUND{60000};
 
 class Sandbox {
