@@ -51,7 +51,8 @@ TEST(Example, HelloAssemblesWithItsLibrary)
 
 TEST(Example, TapeUtilitiesReadTheImage)
 {
-    if (!commandOutput("command -v tzxlist && command -v listbasic")) GTEST_SKIP() << "no fuse-emulator-utils";
+    ASSERT_TRUE(commandOutput("command -v tzxlist && command -v listbasic"))
+        << "tzxlist or listbasic is missing: scripts/install-test-tools installs fuse-emulator-utils";
     Sandbox box;
     box.write("hello.asm", sourceFile("hello.asm"));
     box.write("LIB/PRINT.ASM", sourceFile("LIB/PRINT.ASM"));

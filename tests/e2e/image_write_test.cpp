@@ -104,13 +104,13 @@ TEST(ImageWrite, AWriteThatSucceedsGivesExactlyTheNewBytesAndKeepsTheMode)
 TEST(ImageWrite, TheOpenerGetsSIGXFSZAsKeldoGotIt)
 {
     // Whether the opener's shell ignores SIGXFSZ: bit 24 of its mask, for
-    // signal 25.
+    // signal 25. PATH holds only the stand-in's folder, so sed by its path.
     const std::pair<std::vector<int>, std::string> cases[] = {{{}, "0"}, {{SIGXFSZ}, "1"}};
     for (const auto& [ignored, want] : cases) {
         Sandbox box;
         box.write(".bin/xdg-open", "#!/bin/sh\n"
-                                   "mask=$(sed -n 's/^SigIgn:\\t*//p' /proc/$$/status)\n"
-                                   "echo $(( (0x$mask >> 24) & 1 )) > \"$(dirname \"$0\")/opener.log\"\n");
+                                   "mask=$(/bin/sed -n 's/^SigIgn:\\t*//p' /proc/$$/status)\n"
+                                   "echo $(( (0x$mask >> 24) & 1 )) > \"${0%/*}/opener.log\"\n");
         fs::permissions(box.dir() / ".bin/xdg-open", fs::perms::owner_all);
         box.write("prog.asm", PROGRAM);
         RunResult r = box.runWith({"prog"}, {{}, ignored, false});

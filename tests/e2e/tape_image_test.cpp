@@ -129,6 +129,7 @@ TEST(TapeImage, AMissingOrFailingOpenerChangesNothing)
     for (bool missing : {true, false}) {
         Sandbox box;
         box.write("prog.asm", ONLY_ORG);
+        // PATH holds only the stand-in's folder: without it there is no opener.
         std::filesystem::remove(box.dir() / ".bin/xdg-open");
         if (!missing) {
             box.write(".bin/xdg-open", "#!/bin/sh\necho opener failed >&2\nexit 3\n");

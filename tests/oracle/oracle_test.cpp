@@ -1,7 +1,13 @@
-// The sweep: every accepted instruction form, assembled by keldo and by an
-// independent assembler, compared slot by slot. A missing oracle fails.
+// The sweep: every documented instruction form, assembled by keldo and by
+// an independent assembler, compared slot by slot; and the rules accept
+// exactly the documented forms. A missing oracle fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <tuple>
+
+#include "documented_forms.h"
 #include "forms.h"
 #include "gnu_as.h"
 #include "rules.h"
@@ -21,11 +27,34 @@ std::string slotOf(const std::string& code, const Slot& slot)
     return bytes;
 }
 
+bool before(const Form& a, const Form& b)
+{
+    return std::tie(a.text, a.zilog, a.reach) < std::tie(b.text, b.zilog, b.reach);
+}
+
+std::vector<Form> sorted(std::vector<Form> forms)
+{
+    std::sort(forms.begin(), forms.end(), before);
+    return forms;
+}
+
+// The forms of the first sorted list that the second lacks, one a line; a
+// form twice in the first and once in the second is lacking once.
+std::string lacking(const std::vector<Form>& first, const std::vector<Form>& second)
+{
+    std::vector<Form> missing;
+    std::set_difference(first.begin(), first.end(), second.begin(), second.end(), std::back_inserter(missing), before);
+    std::ostringstream text;
+    for (const Form& form : missing)
+        text << form.text << " (" << form.zilog << (form.reach == Reach::None ? "" : ", a jump") << ")\n";
+    return text.str();
+}
+
 }  // namespace
 
-TEST(Oracle, EveryFormGivesTheBytesOfTheIndependentAssembler)
+TEST(Oracle, EveryDocumentedFormGivesTheBytesOfTheIndependentAssembler)
 {
-    const std::vector<Form> forms = instructionForms();
+    const std::vector<Form> forms = documentedForms();
     const Sweep sweep = sweepOf(forms, LOADADDRESS);
     Sandbox box;
     std::string failure;
@@ -44,9 +73,17 @@ TEST(Oracle, EveryFormGivesTheBytesOfTheIndependentAssembler)
     }
 }
 
+TEST(Oracle, TheRulesAcceptExactlyTheDocumentedForms)
+{
+    const std::vector<Form> documented = sorted(documentedForms());
+    const std::vector<Form> ruled = sorted(instructionForms());
+    EXPECT_EQ(lacking(documented, ruled), "") << "documented forms that no rule accepts";
+    EXPECT_EQ(lacking(ruled, documented), "") << "forms that rules accept but nothing documents";
+}
+
 TEST(Oracle, TheSweepHoldsEveryInstructionKeyword)
 {
-    const std::vector<Form> forms = instructionForms();
+    const std::vector<Form> forms = documentedForms();
     for (const BlockTable& table : {NOOPERANDRULES(), ARITHMETICRULES(), LOADRULES(), JUMPRULES(), BITRULES()})
         for (const auto& entry : table) {
             const std::string keyword(entry.first);

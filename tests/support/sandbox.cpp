@@ -1,5 +1,6 @@
 #include "sandbox.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -7,18 +8,41 @@
 #include <cstdlib>
 #include <fstream>
 #include <grp.h>
+#include <optional>
 #include <pwd.h>
 #include <sstream>
 #include <stdexcept>
-#include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
 
 namespace fs = std::filesystem;
 
-Sandbox::Sandbox()
+namespace {
+
+// The child's wait status once it has ended, or none when it is still
+// running at the end of the bound. The pauses between looks grow, so that
+// a short run is seen at once and a long one costs little.
+std::optional<int> endedWithin(pid_t pid, std::chrono::milliseconds bound)
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    std::chrono::microseconds pause(50);
+    for (;;) {
+        int status = 0;
+        const pid_t got = ::waitpid(pid, &status, WNOHANG);
+        if (got == pid) return status;
+        if (got < 0 && errno != EINTR) throw std::runtime_error("cannot wait for keldo");
+        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::microseconds(10000));
+    }
+}
+
+}  // namespace
+
+Sandbox::Sandbox(std::chrono::milliseconds runBound) : runBound_(runBound)
 {
     std::string pattern = (fs::temp_directory_path() / "keldo-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
@@ -27,7 +51,7 @@ Sandbox::Sandbox()
     fs::create_directories(bin_);
     std::ofstream opener(bin_ / "xdg-open", std::ios::binary);
     opener << "#!/bin/sh\n"
-              "log=\"$(dirname \"$0\")/opener.log\"\n"
+              "log=\"${0%/*}/opener.log\"\n"
               "first=1\n"
               "for a in \"$@\"; do\n"
               "  if [ $first = 1 ]; then first=0; else printf '\\037' >> \"$log\"; fi\n"
@@ -62,39 +86,7 @@ std::string Sandbox::read(const std::string& name) const
 
 bool Sandbox::exists(const std::string& name) const { return fs::exists(dir_ / name); }
 
-RunResult Sandbox::run(const std::vector<std::string>& args) const
-{
-    std::string outPath = (dir_ / ".stdout").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
-
-    std::vector<std::string> argStrings{KELDO_BINARY};
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argStrings) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    std::vector<std::string> envStrings{"PATH=" + bin_.string() + ":/usr/bin:/bin"};
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("PATH=", 0) != 0) envStrings.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : envStrings) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    pid_t pid = 0;
-    if (posix_spawn(&pid, KELDO_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0)
-        throw std::runtime_error("cannot start keldo");
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-
-    RunResult result;
-    result.output = read(".stdout");
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return result;
-}
+RunResult Sandbox::run(const std::vector<std::string>& args) const { return runWith(args, {}); }
 
 RunResult Sandbox::runWith(const std::vector<std::string>& args, const ChildSettings& settings) const
 {
@@ -107,7 +99,9 @@ RunResult Sandbox::runWith(const std::vector<std::string>& args, const ChildSett
     std::vector<char*> argv;
     for (auto& a : argStrings) argv.push_back(a.data());
     argv.push_back(nullptr);
-    std::vector<std::string> envStrings{"PATH=" + bin_.string() + ":/usr/bin:/bin"};
+    // Only the stand-in's folder: with the stand-in removed there is no
+    // opener to find, and a desktop's real one is never started.
+    std::vector<std::string> envStrings{"PATH=" + bin_.string()};
     for (char** e = environ; *e; ++e)
         if (std::string(*e).rfind("PATH=", 0) != 0) envStrings.emplace_back(*e);
     std::vector<char*> envp;
@@ -123,6 +117,9 @@ RunResult Sandbox::runWith(const std::vector<std::string>& args, const ChildSett
     pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error("cannot fork");
     if (pid == 0) {
+        // A process group of its own, so that a run that does not end is
+        // killed together with the opener it may be waiting for.
+        if (::setpgid(0, 0) != 0) ::_exit(126);
         int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (out < 0 || ::dup2(out, 1) < 0 || ::close(out) != 0 || ::chdir(dir.c_str()) != 0) ::_exit(126);
         for (size_t i = 0; i < values.size(); ++i)
@@ -135,9 +132,14 @@ RunResult Sandbox::runWith(const std::vector<std::string>& args, const ChildSett
         ::execve(KELDO_BINARY, argv.data(), envp.data());
         ::_exit(127);
     }
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) throw std::runtime_error("cannot wait for keldo");
+    const std::optional<int> ended = endedWithin(pid, runBound_);
+    if (!ended) {
+        ::kill(-pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        throw std::runtime_error("keldo did not end within " + std::to_string(runBound_.count()) +
+                                 " ms and was killed");
+    }
+    const int status = *ended;
 
     RunResult result;
     result.output = read(".stdout");

@@ -1,7 +1,8 @@
 // A fresh temporary directory in which the built keldo runs as a user runs
-// it, with a stand-in xdg-open first on PATH that records its arguments.
+// it, with PATH holding only a stand-in xdg-open that records its arguments.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
@@ -20,9 +21,13 @@ struct ChildSettings {
     bool unprivileged = false;  // when the tests run as root: as the user nobody
 };
 
+// Far above the largest run of the tests, which takes under a second with
+// the sanitizers: a run still going at the end has hung.
+inline constexpr std::chrono::milliseconds RUNBOUND{60000};
+
 class Sandbox {
 public:
-    Sandbox();
+    explicit Sandbox(std::chrono::milliseconds runBound = RUNBOUND);
     ~Sandbox();
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
@@ -32,7 +37,8 @@ public:
     void write(const std::string& name, const std::string& bytes) const;
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
-    // Runs keldo with these arguments in the directory.
+    // Runs keldo with these arguments in the directory. A run that has not
+    // ended within the bound is killed, and run throws.
     RunResult run(const std::vector<std::string>& args) const;
     // The same with limits, ignored signals or another user for keldo alone.
     RunResult runWith(const std::vector<std::string>& args, const ChildSettings& settings) const;
@@ -42,6 +48,7 @@ public:
 private:
     std::filesystem::path dir_;
     std::filesystem::path bin_;
+    std::chrono::milliseconds runBound_;
 };
 
 // What a run prints that echoes the main file's name and then writes these

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <set>
@@ -14,7 +15,10 @@ TEST(Keywords, TableHoldsSeventyNineDistinctUpperCaseWords)
 {
     std::set<std::string_view> words(KEYWORDS.begin(), KEYWORDS.end());
     EXPECT_EQ(words.size(), 79u);
-    for (auto word : KEYWORDS) EXPECT_TRUE(ISOPCODE(word)) << word;
+    for (auto word : KEYWORDS) {
+        EXPECT_TRUE(ISOPCODE(word)) << word;
+        EXPECT_TRUE(std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) << word;
+    }
     // Each word in any case leads back to its own position.
     for (size_t i = 0; i < KEYWORDS.size(); ++i) {
         std::string lower(KEYWORDS[i]);

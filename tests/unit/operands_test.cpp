@@ -122,6 +122,28 @@ TEST(Operands, WordOperand)
           {{"X", 1}, {"P", 0x1234}});
 }
 
+// With a parenthesis in the text the names go in one after another, each at
+// every whole occurrence that the ones before left; a parenthesis borders a
+// name, so a name is also replaced inside a word such as "(A1". Replacing
+// each word in place would give other values here (1A, 09, 06).
+TEST(Operands, ParenthesesReplaceNameAfterName)
+{
+    LabelTable table = tableOf({{"LBL", 100}, {"A1", 5}, {"A10", 7}, {"(A1", 1}, {"A1)", 3}, {"A1))", 4},
+                                {"(LBL)", 50}});
+    check(OP8, &table,
+          {
+              {"(LBL+1)", "65"},
+              {"(A1+A10)", "0C"},
+              {"((LBL))", "32"},
+              {"A1*(A1+A10*A1)", "C8"},
+              {"(A1*(A1*(A1+A1)))", "FA"},
+              {"A1+(A1", fatal("5+(5")},
+              // Looked up although A10 took its text away.
+              {"A10*(A10)", stop("Undefined label (A10)")},
+          });
+    check(OP16, &table, {{"(A1*(A1+A10*A1))", "C8 00"}, {"A1*(A1+A10*A1)", "C8 00"}});
+}
+
 TEST(Operands, WordOperandLengthOnly)
 {
     check(OP16, nullptr, {{"LBL", "00 00"}, {"65536", "00 00"}, {"\"ab\"", "00 00"}, {"5,6", "00 00"}});

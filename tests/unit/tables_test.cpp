@@ -27,13 +27,13 @@ TEST(Tables, NamesAreBytes)
     EXPECT_EQ(FINDLABEL(refs, "\xE4X"), 0);
 }
 
-TEST(Tables, ManyEntriesStayFast)
+TEST(Tables, EachOfManyEntriesIsFoundAtItsPositionInAnyCase)
 {
     LabelTable table;
     for (int i = 0; i < 50000; ++i) table.append({std::string("L").append(std::to_string(i)), i, i});
     int64_t found = 0;
     for (int round = 0; round < 4; ++round)
-        for (int i = 0; i < 50000; ++i) found += FINDLABEL(table, std::string("l").append(std::to_string(i))) > 0;
+        for (int i = 0; i < 50000; ++i) found += FINDLABEL(table, std::string("l").append(std::to_string(i))) == i + 1;
     EXPECT_EQ(found, 200000);
 }
 
