@@ -1,4 +1,5 @@
 #include "assembler.h"
+#include "tape.h"
 
 #include <new>
 
@@ -24,7 +25,7 @@ void build(const std::string& name, std::string_view text, const OptText& option
     LabelTable libraries;
     auto code = COMPILE(name, text, *loadAddress, libraries);
     if (!code) return;
-    if (!WRITEIMAGE(name, *loadAddress, *code)) return;
+    if (!WRITEIMAGE(name, *loadAddress, code->bytes(), code->length())) return;
     if (RUN().exitCode == 1) RUN().exitCode = 0;
 }
 

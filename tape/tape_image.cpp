@@ -1,5 +1,6 @@
-#include "assembler.h"
 #include "tape.h"
+
+#include "services.h"
 
 std::string BASENAME(std::string_view mainName)
 {
@@ -7,16 +8,16 @@ std::string BASENAME(std::string_view mainName)
     return std::string(dot == 0 ? mainName : FIRSTBYTES(mainName, dot - 1));
 }
 
-bool WRITEIMAGE(std::string_view mainName, int64_t loadAddress, const ProgramCode& code)
+bool WRITEIMAGE(std::string_view mainName, int64_t loadAddress, std::string_view code, int64_t length)
 {
-    if (code.length() > MAXCODELENGTH) {
-        MESSAGE(std::string(msg::CODE_TOO_BIG) + DECIMALTEXT(code.length()) + std::string(msg::BYTES));
+    if (length > MAXCODELENGTH) {
+        MESSAGE(std::string(msg::CODE_TOO_BIG) + DECIMALTEXT(length) + std::string(msg::BYTES));
         return false;
     }
     std::string base = BASENAME(mainName);
     std::string override = base + ".BAS";
     std::string image = ISFILEPRESENT(override) ? READWHOLEFILE(override) : LOADERBLOCKS(loadAddress);
-    image += CODEBLOCKS(base, loadAddress, code.bytes());
+    image += CODEBLOCKS(base, loadAddress, code);
 
     std::string imageName = base + ".TAP";
     if (!WRITEWHOLEFILE(imageName, image)) {

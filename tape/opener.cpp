@@ -1,8 +1,10 @@
-#include "assembler.h"
+#include "tape.h"
 
 #include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include "services.h"
 
 extern char** environ;
 

@@ -1,5 +1,6 @@
 // ZX Spectrum tape images: TAP blocks, the 17-byte tape header, the BASIC
-// loader that loads and calls the code, and the code blocks.
+// loader that loads and calls the code, the code blocks, writing the image
+// and starting the desktop's opener on it.
 #pragma once
 
 #include <cstdint>
@@ -24,3 +25,13 @@ std::string LOADERPROGRAM(int64_t loadAddress);
 std::string LOADERBLOCKS(int64_t loadAddress);
 // The CODE header block, named after the base name, and the data block.
 std::string CODEBLOCKS(std::string_view baseName, int64_t loadAddress, std::string_view code);
+
+// The main file name without its extension; image and override file
+// names are made from it.
+std::string BASENAME(std::string_view mainName);
+// Writes base name + ".TAP" (loader, then code) and starts the opener on
+// it; false after a message when the code does not fit or the write fails.
+// The length is the whole code's: past the limit the bytes are not kept.
+bool WRITEIMAGE(std::string_view mainName, int64_t loadAddress, std::string_view code, int64_t length);
+// Starts the desktop opener on the file and waits; its exit status, or -1.
+int SHELLEXECUTE(std::string_view fileName);

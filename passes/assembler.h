@@ -1,5 +1,5 @@
-// The assembler driver: the run, the passes, libraries, tape image,
-// opener and label listing.
+// The assembler's passes and its run: MAIN, the load address, the label and
+// code passes, files compiled with their libraries, and the label listing.
 #pragma once
 
 #include <cstdint>
@@ -8,15 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console.h"
-#include "files.h"
-#include "messages.h"
-#include "numbers.h"
 #include "program_code.h"
 #include "scanner.h"
+#include "services.h"
 #include "statement_list.h"
-#include "tables.h"
-#include "text.h"
 
 // One run from the banner to the exit code, which it returns.
 int MAIN(const OptText& source, const OptText& option);
@@ -45,15 +40,6 @@ std::optional<int64_t> GETBLOCK(std::string_view file, const StatementList& stat
                                 const LabelTable& labels, ProgramCode& code, size_t piece);
 // Where the library of a name lives: "LIB/" + name + ".ASM".
 std::string LIBRARYPATH(std::string_view name);
-
-// The main file name without its extension; image and override file
-// names are made from it.
-std::string BASENAME(std::string_view mainName);
-// Writes base name + ".TAP" (loader, then code) and starts the opener on
-// it; false after a message when the code does not fit or the write fails.
-bool WRITEIMAGE(std::string_view mainName, int64_t loadAddress, const ProgramCode& code);
-// Starts the desktop opener on the file and waits; its exit status, or -1.
-int SHELLEXECUTE(std::string_view fileName);
 
 // The main file's label pass, then one line per entry of its label table.
 void LISTLABELS(std::string_view file, std::string_view text, int64_t loadAddress);

@@ -1,0 +1,11 @@
+// The services that every level uses: texts and numbers, name tables, the
+// console with the run-ending stops, files, large buffers and the messages.
+#pragma once
+
+#include "console.h"
+#include "files.h"
+#include "large_buffer.h"
+#include "messages.h"
+#include "numbers.h"
+#include "tables.h"
+#include "text.h"
