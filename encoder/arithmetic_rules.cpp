@@ -8,22 +8,22 @@
 
 namespace {
 
-constexpr uint8_t ADDBASE = 0x80;
-constexpr uint8_t ADCBASE = 0x88;
-constexpr uint8_t SUBBASE = 0x90;
-constexpr uint8_t SBCBASE = 0x98;
-constexpr uint8_t ANDBASE = 0xA0;
-constexpr uint8_t XORBASE = 0xA8;
-constexpr uint8_t ORBASE = 0xB0;
-constexpr uint8_t CPBASE = 0xB8;
+constexpr uint8_t kAddBase = 0x80;
+constexpr uint8_t kAdcBase = 0x88;
+constexpr uint8_t kSubBase = 0x90;
+constexpr uint8_t kSbcBase = 0x98;
+constexpr uint8_t kAndBase = 0xA0;
+constexpr uint8_t kXorBase = 0xA8;
+constexpr uint8_t kOrBase = 0xB0;
+constexpr uint8_t kCpBase = 0xB8;
 
-constexpr uint8_t indexedOf(uint8_t base) { return base + MEMORYHL.code; }
+constexpr uint8_t indexedOf(uint8_t base) { return base + kMemoryHL.code; }
 constexpr uint8_t immediateOf(uint8_t base) { return base + 0x46; }
 
 // A,r for every register and (HL).
 Rules withA(uint8_t base)
 {
-    return EACH(REGISTERSHL, [=](Code r) { return Rule{{is("A")}, {is(r.text)}, {B(base + r.code)}}; });
+    return EACH(kRegistersHL, [=](Code r) { return Rule{{is("A")}, {is(r.text)}, {B(base + r.code)}}; });
 }
 
 // r alone, for the registers given.
@@ -36,7 +36,7 @@ Rules alone(const Registers& registers, uint8_t base)
 // A,(IX+d) and A,(IY+d).
 Rules withAIndexed(uint8_t base)
 {
-    return EACH(INDEXES, [=](Index x) {
+    return EACH(kIndexes, [=](Index x) {
         return Rule{{is("A")}, {begins(x.indexed)}, {B(x.prefix), B(indexedOf(base)), d(2)}};
     });
 }
@@ -44,7 +44,7 @@ Rules withAIndexed(uint8_t base)
 // (IX+d) and (IY+d) alone.
 Rules indexedAlone(uint8_t opcode)
 {
-    return EACH(INDEXES, [=](Index x) {
+    return EACH(kIndexes, [=](Index x) {
         return Rule{{begins(x.indexed)}, {blank()}, {B(x.prefix), B(opcode), d(1)}};
     });
 }
@@ -53,8 +53,8 @@ Rules indexedAlone(uint8_t opcode)
 // an index register as dst also stands in HL's place in the sources.
 Rules pairSums(std::string_view dst, const std::vector<Piece>& prefix, uint8_t base)
 {
-    return EACH(PAIRS, [&](Code p) {
-        std::string_view source = p.code == HLPAIR ? dst : p.text;
+    return EACH(kPairs, [&](Code p) {
+        std::string_view source = p.code == kHLPair ? dst : p.text;
         return Rule{{is(dst)}, {is(source)}, THEN(prefix, B(base + 16 * p.code))};
     });
 }
@@ -62,45 +62,45 @@ Rules pairSums(std::string_view dst, const std::vector<Piece>& prefix, uint8_t b
 Block add()
 {
     return PLAIN(JOIN(
-        withA(ADDBASE),
-        alone(REGISTERSHL, ADDBASE),
-        withAIndexed(ADDBASE),
-        Rule{{is("A")}, {notBlank(), notBegins("(")}, {B(immediateOf(ADDBASE)), n8(2)}},
+        withA(kAddBase),
+        alone(kRegistersHL, kAddBase),
+        withAIndexed(kAddBase),
+        Rule{{is("A")}, {notBlank(), notBegins("(")}, {B(immediateOf(kAddBase)), n8(2)}},
         pairSums("HL", {}, 0x09),
         pairSums("IX", {B(0xDD)}, 0x09),
         pairSums("IY", {B(0xFD)}, 0x09),
         // Whatever is left, unless operand 2 begins with "(": the immediate of operand 1.
-        Rule{{notBlank()}, {notBegins("(")}, {B(immediateOf(ADDBASE)), n8(1)}}));
+        Rule{{notBlank()}, {notBegins("(")}, {B(immediateOf(kAddBase)), n8(1)}}));
 }
 
 Block adc()
 {
     return PLAIN(JOIN(
-        withA(ADCBASE),
-        alone(std::array{REGISTERA, MEMORYHL}, ADCBASE),
-        withAIndexed(ADCBASE),
-        Rule{{is("A")}, {notBlank(), notBegins("(")}, {B(immediateOf(ADCBASE)), n8(2)}},
+        withA(kAdcBase),
+        alone(std::array{kRegisterA, kMemoryHL}, kAdcBase),
+        withAIndexed(kAdcBase),
+        Rule{{is("A")}, {notBlank(), notBegins("(")}, {B(immediateOf(kAdcBase)), n8(2)}},
         pairSums("HL", {B(0xED)}, 0x4A)));
 }
 
 Block sub()
 {
     return PLAIN(JOIN(
-        withA(SUBBASE),
-        alone(REGISTERSHL, SUBBASE),
-        indexedAlone(indexedOf(SUBBASE)),
+        withA(kSubBase),
+        alone(kRegistersHL, kSubBase),
+        indexedAlone(indexedOf(kSubBase)),
         // Operand 2 may begin with "(": it is then an expression.
-        Rule{{is("A")}, {notBlank()}, {B(immediateOf(SUBBASE)), n8(2)}},
-        Rule{{notBlank()}, {blank()}, {B(immediateOf(SUBBASE)), n8(1)}}));
+        Rule{{is("A")}, {notBlank()}, {B(immediateOf(kSubBase)), n8(2)}},
+        Rule{{notBlank()}, {blank()}, {B(immediateOf(kSubBase)), n8(1)}}));
 }
 
 Block sbc()
 {
     return PLAIN(JOIN(
-        withA(SBCBASE),
-        alone(std::array{MEMORYHL}, SBCBASE),
-        withAIndexed(SBCBASE),
-        Rule{{is("A")}, {notBlank()}, {B(immediateOf(SBCBASE)), n8(2)}},
+        withA(kSbcBase),
+        alone(std::array{kMemoryHL}, kSbcBase),
+        withAIndexed(kSbcBase),
+        Rule{{is("A")}, {notBlank()}, {B(immediateOf(kSbcBase)), n8(2)}},
         pairSums("HL", {B(0xED)}, 0x42)));
 }
 
@@ -108,7 +108,7 @@ Block sbc()
 Block logic(uint8_t base)
 {
     return PLAIN(JOIN(
-        alone(REGISTERSHL, base),
+        alone(kRegistersHL, base),
         indexedAlone(indexedOf(base)),
         Rule{{notBlank()}, {blank()}, {B(immediateOf(base)), n8(1)}}));
 }
@@ -117,10 +117,10 @@ Block logic(uint8_t base)
 Block step(uint8_t r8, uint8_t pair)
 {
     return PLAIN(JOIN(
-        EACH(REGISTERSHL, [=](Code r) { return Rule{{is(r.text)}, {blank()}, {B(r8 + 8 * r.code)}}; }),
-        indexedAlone(r8 + 8 * MEMORYHL.code),
-        EACH(PAIRS, [=](Code p) { return Rule{{is(p.text)}, {blank()}, {B(pair + 16 * p.code)}}; }),
-        EACH(INDEXES, [=](Index x) { return Rule{{is(x.name)}, {blank()}, {B(x.prefix), B(pair + 16 * HLPAIR)}}; })));
+        EACH(kRegistersHL, [=](Code r) { return Rule{{is(r.text)}, {blank()}, {B(r8 + 8 * r.code)}}; }),
+        indexedAlone(r8 + 8 * kMemoryHL.code),
+        EACH(kPairs, [=](Code p) { return Rule{{is(p.text)}, {blank()}, {B(pair + 16 * p.code)}}; }),
+        EACH(kIndexes, [=](Index x) { return Rule{{is(x.name)}, {blank()}, {B(x.prefix), B(pair + 16 * kHLPair)}}; })));
 }
 
 }  // namespace
@@ -132,10 +132,10 @@ BlockTable ARITHMETICRULES()
         {"ADC", adc()},
         {"SUB", sub()},
         {"SBC", sbc()},
-        {"AND", logic(ANDBASE)},
-        {"XOR", logic(XORBASE)},
-        {"OR", logic(ORBASE)},
-        {"CP", logic(CPBASE)},
+        {"AND", logic(kAndBase)},
+        {"XOR", logic(kXorBase)},
+        {"OR", logic(kOrBase)},
+        {"CP", logic(kCpBase)},
         {"INC", step(0x04, 0x03)},
         {"DEC", step(0x05, 0x0B)},
     };

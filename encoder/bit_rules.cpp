@@ -12,12 +12,12 @@ struct CbKeyword {
     uint8_t base;
 };
 
-constexpr std::array<CbKeyword, 7> SHIFTS = {{
+constexpr std::array<CbKeyword, 7> kShifts = {{
     {"RLC", 0x00}, {"RRC", 0x08}, {"RL", 0x10}, {"RR", 0x18}, {"SLA", 0x20}, {"SRA", 0x28}, {"SRL", 0x38},
 }};
-constexpr std::array<CbKeyword, 3> BITOPERATIONS = {{{"BIT", 0x40}, {"RES", 0x80}, {"SET", 0xC0}}};
+constexpr std::array<CbKeyword, 3> kBitOperations = {{{"BIT", 0x40}, {"RES", 0x80}, {"SET", 0xC0}}};
 
-constexpr std::array<Code, 8> BITNUMBERS = {{
+constexpr std::array<Code, 8> kBitNumbers = {{
     {"0", 0}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 6}, {"7", 7},
 }};
 
@@ -29,9 +29,9 @@ Rules targets(int operand, OperandTest other, uint8_t opcode)
         return operand == 1 ? Rule{{target}, {other}, std::move(bytes)} : Rule{{other}, {target}, std::move(bytes)};
     };
     return JOIN(
-        EACH(REGISTERSHL, [=](Code r) { return rule(is(r.text), {B(0xCB), B(opcode + r.code)}); }),
-        EACH(INDEXES, [=](Index x) {
-            return rule(begins(x.indexed), {B(x.prefix), B(0xCB), d(operand), B(opcode + MEMORYHL.code)});
+        EACH(kRegistersHL, [=](Code r) { return rule(is(r.text), {B(0xCB), B(opcode + r.code)}); }),
+        EACH(kIndexes, [=](Index x) {
+            return rule(begins(x.indexed), {B(x.prefix), B(0xCB), d(operand), B(opcode + kMemoryHL.code)});
         }));
 }
 
@@ -41,7 +41,7 @@ Block shift(uint8_t base) { return PLAIN(targets(1, blank(), base)); }
 // BIT, RES and SET: the bit number's guard, then the target in operand 2.
 Block bitOperation(uint8_t base)
 {
-    return EACH(BITNUMBERS, [=](Code b) { return Group{is(b.text), targets(2, any(), base + 8 * b.code)}; });
+    return EACH(kBitNumbers, [=](Code b) { return Group{is(b.text), targets(2, any(), base + 8 * b.code)}; });
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ Block bitOperation(uint8_t base)
 BlockTable BITRULES()
 {
     BlockTable table;
-    for (CbKeyword k : SHIFTS) table.emplace_back(k.keyword, shift(k.base));
-    for (CbKeyword k : BITOPERATIONS) table.emplace_back(k.keyword, bitOperation(k.base));
+    for (CbKeyword k : kShifts) table.emplace_back(k.keyword, shift(k.base));
+    for (CbKeyword k : kBitOperations) table.emplace_back(k.keyword, bitOperation(k.base));
     return table;
 }

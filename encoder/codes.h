@@ -13,25 +13,25 @@ struct Code {
 };
 
 // The 8-bit registers; (HL) takes code 6 in the rules that accept it.
-inline constexpr Code REGISTERA = {"A", 7};
-inline constexpr Code MEMORYHL = {"(HL)", 6};
-inline constexpr std::array<Code, 7> REGISTERS = {{
-    {"B", 0}, {"C", 1}, {"D", 2}, {"E", 3}, {"H", 4}, {"L", 5}, REGISTERA,
+inline constexpr Code kRegisterA = {"A", 7};
+inline constexpr Code kMemoryHL = {"(HL)", 6};
+inline constexpr std::array<Code, 7> kRegisters = {{
+    {"B", 0}, {"C", 1}, {"D", 2}, {"E", 3}, {"H", 4}, {"L", 5}, kRegisterA,
 }};
-inline constexpr std::array<Code, 8> REGISTERSHL = {{
-    {"B", 0}, {"C", 1}, {"D", 2}, {"E", 3}, {"H", 4}, {"L", 5}, MEMORYHL, REGISTERA,
+inline constexpr std::array<Code, 8> kRegistersHL = {{
+    {"B", 0}, {"C", 1}, {"D", 2}, {"E", 3}, {"H", 4}, {"L", 5}, kMemoryHL, kRegisterA,
 }};
 
 // The register pairs of 16-bit arithmetic and loads, and of the stack.
-inline constexpr std::array<Code, 4> PAIRS = {{{"BC", 0}, {"DE", 1}, {"HL", 2}, {"SP", 3}}};
-inline constexpr uint8_t HLPAIR = 2;
-inline constexpr std::array<Code, 4> STACKPAIRS = {{{"BC", 0}, {"DE", 1}, {"HL", 2}, {"AF", 3}}};
+inline constexpr std::array<Code, 4> kPairs = {{{"BC", 0}, {"DE", 1}, {"HL", 2}, {"SP", 3}}};
+inline constexpr uint8_t kHLPair = 2;
+inline constexpr std::array<Code, 4> kStackPairs = {{{"BC", 0}, {"DE", 1}, {"HL", 2}, {"AF", 3}}};
 
-inline constexpr std::array<Code, 8> CONDITIONS = {{
+inline constexpr std::array<Code, 8> kConditions = {{
     {"NZ", 0}, {"Z", 1}, {"NC", 2}, {"C", 3}, {"PO", 4}, {"PE", 5}, {"P", 6}, {"M", 7},
 }};
 // The conditions that relative jumps have.
-inline constexpr std::array<Code, 4> RELATIVECONDITIONS = {{{"NZ", 0}, {"Z", 1}, {"NC", 2}, {"C", 3}}};
+inline constexpr std::array<Code, 4> kRelativeConditions = {{{"NZ", 0}, {"Z", 1}, {"NC", 2}, {"C", 3}}};
 
 // An index register stands where HL does, behind its prefix byte; an
 // indexed operand is one that begins with "(IX" or "(IY".
@@ -40,4 +40,4 @@ struct Index {
     std::string_view indexed;
     uint8_t prefix;
 };
-inline constexpr std::array<Index, 2> INDEXES = {{{"IX", "(IX", 0xDD}, {"IY", "(IY", 0xFD}}};
+inline constexpr std::array<Index, 2> kIndexes = {{{"IX", "(IX", 0xDD}, {"IY", "(IY", 0xFD}}};

@@ -26,7 +26,7 @@ std::optional<std::string> moveTo(const StatementInput& in)
 {
     int64_t target = countOf(in);
     if (in.address > target) {
-        POSITIONMESSAGE(in.file, msg::INVALID_ORG, in.line);
+        POSITIONMESSAGE(in.file, msg::kInvalidOrg, in.line);
         return std::nullopt;
     }
     return ZEROBYTES(target - in.address);

@@ -10,7 +10,7 @@
 namespace {
 
 // Deeper nesting is refused rather than risking the stack.
-constexpr int MAXDEPTH = 256;
+constexpr int kMaxDepth = 256;
 
 // The arithmetic of the two kinds. An integer result that would leave the
 // 64-bit range, an uneven division and every power are reals; a result that
@@ -62,13 +62,13 @@ Value negate(const Number& a)
 // What each byte is to the reader, as a table: a literal's bytes run up to
 // an operator, a parenthesis or a blank.
 enum class ByteKind : uint8_t { Literal, Blank, Operator };
-constexpr auto BYTEKINDS = [] {
+constexpr auto kByteKinds = [] {
     std::array<ByteKind, 256> kinds{};
     for (unsigned char c : std::string_view(" \t")) kinds[c] = ByteKind::Blank;
     for (unsigned char c : std::string_view("+-*/()")) kinds[c] = ByteKind::Operator;
     return kinds;
 }();
-ByteKind kindOf(char c) { return BYTEKINDS[static_cast<unsigned char>(c)]; }
+ByteKind kindOf(char c) { return kByteKinds[static_cast<unsigned char>(c)]; }
 
 // The tokens of an expression. Bad is a run that is no numeric literal or
 // a doubled sign: "++" and "--" are never two signs, wherever they stand.
@@ -189,7 +189,7 @@ private:
             advance();
             return value;
         }
-        if (next_ != Token::Open || ++depth_ > MAXDEPTH) return std::nullopt;
+        if (next_ != Token::Open || ++depth_ > kMaxDepth) return std::nullopt;
         advance();
         Value value = expression();
         if (!value || next_ != Token::Close) return std::nullopt;
@@ -210,7 +210,7 @@ Number EVALUATE(std::string_view file, std::string_view text, int64_t line)
 {
     std::optional<Number> value = READEXPRESSION(text);
     if (value) return *value;
-    std::string message(msg::INVALID_EXPRESSION);
+    std::string message(msg::kInvalidExpression);
     message += text;
     POSITIONMESSAGE(file, message, line);
     FATALERROR();

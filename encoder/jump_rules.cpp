@@ -17,7 +17,7 @@ Rules conditional(const Conditions& conditions, uint8_t base, Piece target)
 Block jp()
 {
     return PLAIN(JOIN(
-        conditional(CONDITIONS, 0xC2, nn(2)),
+        conditional(kConditions, 0xC2, nn(2)),
         Rule{{is("(HL)")}, {blank()}, {B(0xE9)}},
         Rule{{is("(IX)")}, {blank()}, {B(0xDD), B(0xE9)}},
         Rule{{is("(IY)")}, {blank()}, {B(0xFD), B(0xE9)}},
@@ -27,7 +27,7 @@ Block jp()
 Block jr()
 {
     return PLAIN(JOIN(
-        conditional(RELATIVECONDITIONS, 0x20, e(2)),
+        conditional(kRelativeConditions, 0x20, e(2)),
         Rule{{notBlank()}, {blank()}, {B(0x18), e(1)}}));
 }
 
@@ -36,25 +36,25 @@ Block djnz() { return PLAIN({Rule{{notBlank()}, {blank()}, {B(0x10), e(1)}}}); }
 Block call()
 {
     return PLAIN(JOIN(
-        conditional(CONDITIONS, 0xC4, nn(2)),
+        conditional(kConditions, 0xC4, nn(2)),
         Rule{{notBlank()}, {blank()}, {B(0xCD), nn(1)}}));
 }
 
 // C7 + the restart address, named by its exact decimal text.
-constexpr std::array<Code, 8> RESTARTS = {{
+constexpr std::array<Code, 8> kRestarts = {{
     {"0", 0x00}, {"8", 0x08}, {"16", 0x10}, {"24", 0x18}, {"32", 0x20}, {"40", 0x28}, {"48", 0x30}, {"56", 0x38},
 }};
 
 Block rst()
 {
-    return PLAIN(EACH(RESTARTS, [](Code address) { return Rule{{is(address.text)}, {blank()}, {B(0xC7 + address.code)}}; }));
+    return PLAIN(EACH(kRestarts, [](Code address) { return Rule{{is(address.text)}, {blank()}, {B(0xC7 + address.code)}}; }));
 }
 
 // A conditional return does not look at operand 2.
 Block ret()
 {
     return PLAIN(JOIN(
-        EACH(CONDITIONS, [](Code cc) { return Rule{{is(cc.text)}, {}, {B(0xC0 + 8 * cc.code)}}; }),
+        EACH(kConditions, [](Code cc) { return Rule{{is(cc.text)}, {}, {B(0xC0 + 8 * cc.code)}}; }),
         Rule{{blank()}, {blank()}, {B(0xC9)}}));
 }
 
@@ -62,8 +62,8 @@ Block ret()
 Block stack(uint8_t base)
 {
     return PLAIN(JOIN(
-        EACH(STACKPAIRS, [=](Code p) { return Rule{{is(p.text)}, {blank()}, {B(base + 16 * p.code)}}; }),
-        EACH(INDEXES, [=](Index x) { return Rule{{is(x.name)}, {blank()}, {B(x.prefix), B(base + 16 * HLPAIR)}}; })));
+        EACH(kStackPairs, [=](Code p) { return Rule{{is(p.text)}, {blank()}, {B(base + 16 * p.code)}}; }),
+        EACH(kIndexes, [=](Index x) { return Rule{{is(x.name)}, {blank()}, {B(x.prefix), B(base + 16 * kHLPair)}}; })));
 }
 
 Block ex()
@@ -73,21 +73,21 @@ Block ex()
         Rule{{is("AF")}, {is("AF")}, {B(0x08)}},
         Rule{{is("AF")}, {is("AF'")}, {B(0x08)}},
         Rule{{is("(SP)")}, {is("HL")}, {B(0xE3)}},
-        EACH(INDEXES, [](Index x) { return Rule{{is("(SP)")}, {is(x.name)}, {B(x.prefix), B(0xE3)}}; })));
+        EACH(kIndexes, [](Index x) { return Rule{{is("(SP)")}, {is(x.name)}, {B(x.prefix), B(0xE3)}}; })));
 }
 
 // The register forms through (C) come first, so (C) is never a port.
 Block in()
 {
     return PLAIN(JOIN(
-        EACH(REGISTERS, [](Code r) { return Rule{{is(r.text)}, {is("(C)")}, {B(0xED), B(0x40 + 8 * r.code)}}; }),
+        EACH(kRegisters, [](Code r) { return Rule{{is(r.text)}, {is("(C)")}, {B(0xED), B(0x40 + 8 * r.code)}}; }),
         Rule{{is("A")}, {begins("(")}, {B(0xDB), p(2)}}));
 }
 
 Block out()
 {
     return PLAIN(JOIN(
-        EACH(REGISTERS, [](Code r) { return Rule{{begins("(C)")}, {is(r.text)}, {B(0xED), B(0x41 + 8 * r.code)}}; }),
+        EACH(kRegisters, [](Code r) { return Rule{{begins("(C)")}, {is(r.text)}, {B(0xED), B(0x41 + 8 * r.code)}}; }),
         Rule{{begins("(")}, {is("A")}, {B(0xD3), p(1)}}));
 }
 

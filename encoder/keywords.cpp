@@ -20,8 +20,8 @@ class KeywordTable {
 public:
     constexpr KeywordTable()
     {
-        for (size_t position = 0; position < KEYWORDS.size(); ++position) {
-            uint64_t code = packed(KEYWORDS[position]);
+        for (size_t position = 0; position < kKeywords.size(); ++position) {
+            uint64_t code = packed(kKeywords[position]);
             size_t slot = home(code);
             while (slots_[slot].code != 0) slot = (slot + 1) % slots_.size();
             slots_[slot] = {code, position};

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 79> KEYWORDS = {
+inline constexpr std::array<std::string_view, 79> kKeywords = {
     // instruction mnemonics
     "ADC", "ADD", "AND", "BIT", "CALL", "CCF", "CP", "CPD", "CPDR", "CPI", "CPIR", "CPL", "DAA", "DEC",
     "DI", "DJNZ", "EI", "EX", "EXX", "HALT", "IM", "IM0", "IM1", "IM2", "IN", "INC", "IND", "INDR", "INI",
@@ -21,5 +21,5 @@ inline constexpr std::array<std::string_view, 79> KEYWORDS = {
 
 // True when the word, upper-cased, is one of the 79 keywords.
 bool ISOPCODE(std::string_view word);
-// The position in KEYWORDS of the word upper-cased, if it is one.
+// The position in kKeywords of the word upper-cased, if it is one.
 std::optional<size_t> KEYWORDPOSITION(std::string_view word);

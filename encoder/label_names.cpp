@@ -10,7 +10,7 @@ namespace {
 // Registers, pairs, memory through a pair, the port through C and the
 // conditions: never label expressions. Grouped by length, each text
 // followed by one space, so that an operand meets only those of its length.
-constexpr std::array<std::string_view, 5> REGISTERTEXTS = {
+constexpr std::array<std::string_view, 5> kRegisterTexts = {
     "",
     "A B C D E H L I R Z P M ",
     "BC DE HL SP IX IY AF NZ NC PO PE ",
@@ -24,9 +24,9 @@ std::string_view withoutLast(std::string_view text) { return FIRSTBYTES(text, st
 // with a digit, as numbers do.
 bool isRegisterText(std::string_view operand)
 {
-    if (operand.empty() || operand.size() >= REGISTERTEXTS.size()) return false;
+    if (operand.empty() || operand.size() >= kRegisterTexts.size()) return false;
     if (operand[0] >= '0' && operand[0] <= '9') return false;
-    std::string_view texts = REGISTERTEXTS[operand.size()];
+    std::string_view texts = kRegisterTexts[operand.size()];
     for (size_t at = 0; at < texts.size(); at += operand.size() + 1)
         if (ISEXACTLYUPPER(operand, texts.substr(at, operand.size()))) return true;
     return false;

@@ -28,12 +28,12 @@ void SUBSTITUTEINTO(std::string& out, std::string_view expression, std::string_v
 
 // The bytes between the words of an expression, as a table: it is asked
 // for every byte of every operand.
-inline constexpr auto WORDSEPARATORS = [] {
+inline constexpr auto kWordSeparators = [] {
     std::array<bool, 256> table{};
     for (unsigned char c : std::string_view(" ,+-*/")) table[c] = true;
     return table;
 }();
-constexpr bool ISWORDSEPARATOR(char c) { return WORDSEPARATORS[static_cast<unsigned char>(c)]; }
+constexpr bool ISWORDSEPARATOR(char c) { return kWordSeparators[static_cast<unsigned char>(c)]; }
 
 // The names of EXTRACTLABEL handed to visit one by one, in the same order,
 // for callers that need no list of them.

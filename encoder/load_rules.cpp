@@ -9,7 +9,7 @@ namespace {
 // 40 + 8 x dst + src from a register.
 Rules fromRegisters(Code dst)
 {
-    return EACH(REGISTERS, [=](Code src) { return Rule{{}, {is(src.text)}, {B(0x40 + 8 * dst.code + src.code)}}; });
+    return EACH(kRegisters, [=](Code src) { return Rule{{}, {is(src.text)}, {B(0x40 + 8 * dst.code + src.code)}}; });
 }
 
 // 46 + 8 x dst from (HL), and behind the index prefix from an indexed operand.
@@ -17,8 +17,8 @@ Rules fromHLAndIndexed(Code dst)
 {
     const uint8_t opcode = 0x46 + 8 * dst.code;
     return JOIN(
-        Rule{{}, {is(MEMORYHL.text)}, {B(opcode)}},
-        EACH(INDEXES, [=](Index x) { return Rule{{}, {begins(x.indexed)}, {B(x.prefix), B(opcode), d(2)}}; }));
+        Rule{{}, {is(kMemoryHL.text)}, {B(opcode)}},
+        EACH(kIndexes, [=](Index x) { return Rule{{}, {begins(x.indexed)}, {B(x.prefix), B(opcode), d(2)}}; }));
 }
 
 // 06 + 8 x dst with the byte operand of anything else, parentheses included.
@@ -26,15 +26,15 @@ Rule immediateTo(Code dst) { return Rule{{}, {notBlank()}, {B(0x06 + 8 * dst.cod
 
 Group toA()
 {
-    return {is(REGISTERA.text), JOIN(
-        fromRegisters(REGISTERA),
+    return {is(kRegisterA.text), JOIN(
+        fromRegisters(kRegisterA),
         Rule{{}, {is("I")}, {B(0xED), B(0x57)}},
         Rule{{}, {is("R")}, {B(0xED), B(0x5F)}},
         Rule{{}, {is("(BC)")}, {B(0x0A)}},
         Rule{{}, {is("(DE)")}, {B(0x1A)}},
-        fromHLAndIndexed(REGISTERA),
+        fromHLAndIndexed(kRegisterA),
         Rule{{}, {begins("(")}, {B(0x3A), nn(2)}},
-        immediateTo(REGISTERA))};
+        immediateTo(kRegisterA))};
 }
 
 Group toRegister(Code dst) { return {is(dst.text), JOIN(fromRegisters(dst), fromHLAndIndexed(dst), immediateTo(dst))}; }
@@ -67,7 +67,7 @@ Rules stackPointerSources()
 {
     return JOIN(
         Rule{{}, {is("HL")}, {B(0xF9)}},
-        EACH(INDEXES, [](Index x) { return Rule{{}, {is(x.name)}, {B(x.prefix), B(0xF9)}}; }));
+        EACH(kIndexes, [](Index x) { return Rule{{}, {is(x.name)}, {B(x.prefix), B(0xF9)}}; }));
 }
 
 Group toPair(const PairLoad& load)
@@ -82,15 +82,15 @@ Group toPair(const PairLoad& load)
 // the displacement comes before the byte.
 Group storeThroughHL()
 {
-    return {is(MEMORYHL.text), JOIN(
-        EACH(REGISTERS, [](Code src) { return Rule{{}, {is(src.text)}, {B(0x70 + src.code)}}; }),
+    return {is(kMemoryHL.text), JOIN(
+        EACH(kRegisters, [](Code src) { return Rule{{}, {is(src.text)}, {B(0x70 + src.code)}}; }),
         Rule{{}, {notBlank()}, {B(0x36), n8(2)}})};
 }
 
 Group storeIndexed(Index x)
 {
     return {begins(x.indexed), JOIN(
-        EACH(REGISTERS, [=](Code src) { return Rule{{}, {is(src.text)}, {B(x.prefix), B(0x70 + src.code), d(1)}}; }),
+        EACH(kRegisters, [=](Code src) { return Rule{{}, {is(src.text)}, {B(x.prefix), B(0x70 + src.code), d(1)}}; }),
         Rule{{}, {notBlank()}, {B(x.prefix), B(0x36), d(1), n8(2)}})};
 }
 
@@ -107,15 +107,15 @@ Block load()
 {
     const std::vector<PairLoad> loads = pairLoads();
     Block block{toA()};
-    for (Code dst : REGISTERS)
-        if (dst.code != REGISTERA.code) block.push_back(toRegister(dst));
+    for (Code dst : kRegisters)
+        if (dst.code != kRegisterA.code) block.push_back(toRegister(dst));
     block.push_back(onlyA("I", {B(0xED), B(0x47)}));
     block.push_back(onlyA("R", {B(0xED), B(0x4F)}));
     for (const PairLoad& pair : loads) block.push_back(toPair(pair));
     block.push_back(onlyA("(BC)", {B(0x02)}));
     block.push_back(onlyA("(DE)", {B(0x12)}));
     block.push_back(storeThroughHL());
-    for (Index x : INDEXES) block.push_back(storeIndexed(x));
+    for (Index x : kIndexes) block.push_back(storeIndexed(x));
     block.push_back(storeToAddress(loads));
     return block;
 }

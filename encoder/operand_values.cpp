@@ -23,7 +23,7 @@ void OPERANDERROR(std::string_view file, std::initializer_list<std::string_view>
 
 Number LITERALATMOST(std::string_view file, const Number& literal, int64_t limit, int64_t line)
 {
-    if (literal.above(limit)) OPERANDERROR(file, {msg::NUMBER_TOO_BIG}, line);
+    if (literal.above(limit)) OPERANDERROR(file, {msg::kNumberTooBig}, line);
     return literal;
 }
 
@@ -33,7 +33,7 @@ Number EXPRESSIONVALUE(std::string_view file, std::string_view text, const Label
     auto valueOf = [&](std::string_view name) {
         if (int64_t at = first ? FINDLABEL(*first, name) : 0) return first->at(at).value;
         int64_t at = FINDLABEL(second, name);
-        if (!at) OPERANDERROR(file, {msg::UNDEFINED_LABEL, UPPERCASE(name)}, line);
+        if (!at) OPERANDERROR(file, {msg::kUndefinedLabel, UPPERCASE(name)}, line);
         return second.at(at).value;
     };
     if (std::any_of(text.begin(), text.end(), [](char c) { return c == '(' || c == ')'; })) {
@@ -77,7 +77,7 @@ Number WRAPPED(std::string_view file, std::string_view shown, const Number& valu
         else wrapped.integer += modulus;
     }
     if (wrapped.below(0) || wrapped.above(modulus - 1))
-        OPERANDERROR(file, {msg::VALUE_TOO_BIG, UPPERCASE(shown), msg::EQUALS, DECIMALTEXT(wrapped)}, line);
+        OPERANDERROR(file, {msg::kValueTooBig, UPPERCASE(shown), msg::kEquals, DECIMALTEXT(wrapped)}, line);
     return wrapped;
 }
 

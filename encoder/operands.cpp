@@ -44,12 +44,12 @@ std::string OPDSP(std::string_view file, std::string_view text, const LabelTable
 {
     std::string_view displacement = withoutLast(FROMPOSITION(text, 4));
     Number leading = LEADINGNUMBER(displacement);
-    if (leading.above(127) || leading.below(-128)) OPERANDERROR(file, {msg::DISPLACEMENT_OUT_OF_RANGE}, line);
+    if (leading.above(127) || leading.below(-128)) OPERANDERROR(file, {msg::kDisplacementOutOfRange}, line);
     if (!table || BEGINSWITH(displacement, "\"")) return OP8(file, displacement, table, line);
     // The value itself must fit a signed byte, whatever its notation.
     auto literal = READLITERAL(displacement);
     Number value = literal ? *literal : EXPRESSIONVALUE(file, displacement, nullptr, *table, line);
-    if (value.above(127) || value.below(-128)) OPERANDERROR(file, {msg::DISPLACEMENT_OUT_OF_RANGE}, line);
+    if (value.above(127) || value.below(-128)) OPERANDERROR(file, {msg::kDisplacementOutOfRange}, line);
     return BYTECHAR(WRAPPED(file, SHOWNTEXT(displacement), value, 256, line));
 }
 
@@ -64,10 +64,10 @@ std::string OPJRL(std::string_view file, int64_t address, std::string_view text,
     // A number is the jump byte itself, not a target.
     if (auto literal = READLITERAL(text)) return BYTECHAR(LITERALATMOST(file, *literal, 255, line));
     int64_t at = FINDLABEL(*table, text);
-    if (!at) OPERANDERROR(file, {msg::UNDEFINED_LABEL, UPPERCASE(text)}, line);
+    if (!at) OPERANDERROR(file, {msg::kUndefinedLabel, UPPERCASE(text)}, line);
     Number jump = distance(table->at(at).value, address);
     if (jump.below(-128) || jump.above(127))
-        OPERANDERROR(file, {msg::JUMP_OUT_OF_RANGE, UPPERCASE(text), msg::EQUALS, DECIMALTEXT(jump)}, line);
+        OPERANDERROR(file, {msg::kJumpOutOfRange, UPPERCASE(text), msg::kEquals, DECIMALTEXT(jump)}, line);
     return BYTECHAR(jump);
 }
 

@@ -48,7 +48,7 @@ public:
     }
 
 private:
-    std::array<std::optional<IndexedBlock>, KEYWORDS.size()> blocks_;
+    std::array<std::optional<IndexedBlock>, kKeywords.size()> blocks_;
 };
 
 // Built at the first statement and never taken down: freeing its many
@@ -73,6 +73,6 @@ std::optional<std::string> GETSTMT(std::string_view file, int64_t address, std::
         if (result.outcome == Outcome::Bytes) return std::move(result.bytes);
         if (result.outcome == Outcome::Failed) return std::nullopt;
     }
-    POSITIONMESSAGE(file, msg::NOT_RECOGNIZED, line);
+    POSITIONMESSAGE(file, msg::kNotRecognized, line);
     return std::nullopt;
 }

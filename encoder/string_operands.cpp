@@ -7,7 +7,7 @@
 
 std::string OPSTR(std::string_view file, std::string_view text, int64_t line)
 {
-    if (!ENDSWITH(text, "\"")) OPERANDERROR(file, {msg::UNTERMINATED_STRING}, line);
+    if (!ENDSWITH(text, "\"")) OPERANDERROR(file, {msg::kUnterminatedString}, line);
     return std::string(WITHOUTENDS(text));
 }
 
@@ -21,7 +21,7 @@ std::string eachItem(std::string_view text, Encoder encode)
     std::string spaced(text);
     std::replace(spaced.begin(), spaced.end(), ',', ' ');
     std::string bytes;
-    for (std::string_view item : WORDS(spaced)) bytes += encode(item);
+    for (std::string_view item : kWords(spaced)) bytes += encode(item);
     return bytes;
 }
 
@@ -29,7 +29,7 @@ std::string eachItem(std::string_view text, Encoder encode)
 
 std::string OP8LIST(std::string_view file, std::string_view text, const LabelTable* table, int64_t line)
 {
-    if (ENDSWITH(text, ",")) OPERANDERROR(file, {msg::NOT_RECOGNIZED}, line);
+    if (ENDSWITH(text, ",")) OPERANDERROR(file, {msg::kNotRecognized}, line);
     return eachItem(text, [&](std::string_view item) { return OP8(file, item, table, line); });
 }
 

@@ -15,7 +15,7 @@ void reportUnused(std::string_view file, const LabelTable& labels, const Referen
     for (size_t i = 0; i < labels.size(); ++i) {
         const LabelEntry& entry = labels.entries()[i];
         if (used[i] || FINDLABEL(RUN().parameters, entry.name)) continue;
-        std::string text = std::string(msg::UNUSED_LABEL) + UPPERCASE(entry.name) + std::string(msg::EQUALS) +
+        std::string text = std::string(msg::kUnusedLabel) + UPPERCASE(entry.name) + std::string(msg::kEquals) +
                            DECIMALTEXT(entry.value);
         POSITIONMESSAGE(file, text, entry.line);
         RUN().exitCode = 2;
@@ -27,7 +27,7 @@ void reportUnused(std::string_view file, const LabelTable& labels, const Referen
 std::optional<LargeText> librarySource(const std::string& path)
 {
     auto text = READSOURCE(path);
-    if (!text) MESSAGE(std::string(msg::CANNOT_READ) + path);
+    if (!text) MESSAGE(std::string(msg::kCannotRead) + path);
     return text;
 }
 
@@ -79,7 +79,7 @@ bool bindKnownNames(OpenFile& file, LabelTable& libraries)
             continue;
         }
         if (ISFILEPRESENT(LIBRARYPATH(reference.name))) return true;
-        POSITIONMESSAGE(file.name, std::string(msg::UNDEFINED_LABEL) + UPPERCASE(reference.name), reference.line);
+        POSITIONMESSAGE(file.name, std::string(msg::kUndefinedLabel) + UPPERCASE(reference.name), reference.line);
         return false;
     }
     return true;

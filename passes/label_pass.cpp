@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr size_t FIRSTROOM = size_t{4} << 20;
+constexpr size_t kFirstRoom = size_t{4} << 20;
 
 // One file's label pass in progress.
 struct Pass {
@@ -17,7 +17,7 @@ struct Pass {
 
 bool alreadyDefined(const Pass& pass, const std::string& name, int64_t line)
 {
-    POSITIONMESSAGE(pass.file, std::string(msg::ALREADY_DEFINED) + UPPERCASE(name), line);
+    POSITIONMESSAGE(pass.file, std::string(msg::kAlreadyDefined) + UPPERCASE(name), line);
     return false;
 }
 
@@ -26,7 +26,7 @@ bool alreadyDefined(const Pass& pass, const std::string& name, int64_t line)
 bool define(Pass& pass, int64_t line, const Statement& statement, bool parameter)
 {
     if (ISBLANK(statement.label) || ISBLANK(statement.operand1) || !ISBLANK(statement.operand2)) {
-        POSITIONMESSAGE(pass.file, msg::NOT_RECOGNIZED, line);
+        POSITIONMESSAGE(pass.file, msg::kNotRecognized, line);
         return false;
     }
     const std::string& name = *statement.label;
@@ -80,10 +80,10 @@ std::optional<int64_t> GETLABELS(std::string_view file, std::string_view text, i
     // statements are at most about as long as the text, and programs use a
     // name in fewer than one of every eight bytes. Pages never written cost
     // nothing, but room is address space all the same, so a text of mostly
-    // comments gets no more than FIRSTROOM of it; a list grows past that
+    // comments gets no more than kFirstRoom of it; a list grows past that
     // as it fills.
-    statements.reserve(std::min(text.size(), FIRSTROOM));
-    references.reserve(std::min(text.size() / 8, FIRSTROOM / sizeof(Reference)));
+    statements.reserve(std::min(text.size(), kFirstRoom));
+    references.reserve(std::min(text.size() / 8, kFirstRoom / sizeof(Reference)));
     bool failed = false;
     auto visit = [&](int64_t line, const Statement& statement) {
         if (ISEXACTLYUPPER(statement.mnemonic, "END")) return false;

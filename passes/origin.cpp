@@ -22,16 +22,16 @@ std::optional<int64_t> GETORG(std::string_view file, std::string_view text)
     });
     if (!first) {
         // No statement at all, or the scanner rejected the first line.
-        if (scanned) MESSAGE(msg::ORG_NOT_FOUND);
+        if (scanned) MESSAGE(msg::kOrgNotFound);
         return std::nullopt;
     }
     const auto& [line, statement] = *first;
     if (!ISEXACTLYUPPER(statement.mnemonic, "ORG")) {
-        POSITIONMESSAGE(file, msg::ORG_NOT_FOUND, line);
+        POSITIONMESSAGE(file, msg::kOrgNotFound, line);
         return std::nullopt;
     }
     if (ISBLANK(statement.operand1) || LEADINGNUMBER(*statement.operand1).above(65535)) {
-        POSITIONMESSAGE(file, msg::INVALID_ORG, line);
+        POSITIONMESSAGE(file, msg::kInvalidOrg, line);
         return std::nullopt;
     }
     // A constant: a name here is no label but an unreadable text.

@@ -20,8 +20,8 @@ public:
     void append(size_t piece, std::string_view bytes)
     {
         length_ += static_cast<int64_t>(bytes.size());
-        if (length_ <= MAXCODELENGTH) pieces_[piece] += bytes;
-        else if (length_ - static_cast<int64_t>(bytes.size()) <= MAXCODELENGTH) dropBytes();
+        if (length_ <= kMaxCodeLength) pieces_[piece] += bytes;
+        else if (length_ - static_cast<int64_t>(bytes.size()) <= kMaxCodeLength) dropBytes();
     }
     // Every byte appended, kept or not.
     int64_t length() const { return length_; }

@@ -32,17 +32,17 @@ void build(const std::string& name, std::string_view text, const OptText& option
 void assemble(const OptText& source, const OptText& option)
 {
     if (!source) {
-        STARTLINE(msg::USAGE);
+        STARTLINE(msg::kUsage);
         return;
     }
     std::string name = completeName(*source);
     if (!ISFILEPRESENT(name)) {
-        MESSAGE(std::string(msg::FILE_NOT_FOUND) + name);
+        MESSAGE(std::string(msg::kFileNotFound) + name);
         return;
     }
     LargeText text = READTEXTFILE(name);
     if (ISBLANK(text)) {
-        MESSAGE(std::string(msg::FILE_IS_EMPTY) + name);
+        MESSAGE(std::string(msg::kFileIsEmpty) + name);
         return;
     }
     STARTLINE(name);
@@ -57,7 +57,7 @@ int MAIN(const OptText& source, const OptText& option)
     Run& run = RUN();
     run.exitCode = 1;
     run.parameters = LabelTable();
-    WRITETEXT(msg::BANNER);
+    WRITETEXT(msg::kBanner);
     STARTLINE();
     try {
         assemble(source, option);
@@ -66,7 +66,7 @@ int MAIN(const OptText& source, const OptText& option)
     } catch (const std::bad_alloc&) {
         // Unwinding has given back what the run held; the message needs no
         // memory of its own.
-        MESSAGE(msg::OUT_OF_MEMORY);
+        MESSAGE(msg::kOutOfMemory);
         run.exitCode = 1;
     }
     FLUSHOUTPUT();

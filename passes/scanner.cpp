@@ -118,14 +118,14 @@ bool GETTOKENS(std::string_view file, std::string_view line, int64_t lineNumber,
         POSITIONMESSAGE(file, message, lineNumber);
         return false;
     };
-    if (ENDSWITH(line, ",")) return reject(msg::NOT_RECOGNIZED);
+    if (ENDSWITH(line, ",")) return reject(msg::kNotRecognized);
 
     // With two or more commas a double quote is an ordinary character.
     std::string_view rest = line;
     Part stringPart;
     int64_t quote = FIRSTPOSITION("\"", line);
     if (quote > 0 && COUNTOCCURRENCES(",", line) <= 1) {
-        if (!ENDSWITH(line, "\"")) return reject(msg::UNTERMINATED_STRING);
+        if (!ENDSWITH(line, "\"")) return reject(msg::kUnterminatedString);
         stringPart = FROMPOSITION(line, quote);
         rest = FIRSTBYTES(line, quote - 1);
     }
@@ -133,7 +133,7 @@ bool GETTOKENS(std::string_view file, std::string_view line, int64_t lineNumber,
     // Only the first comma separates the operands; the rest of a list stays
     // in operand 2 with its commas.
     std::optional<Parts> parts = byFieldCount(fieldsOf(rest), stringPart);
-    if (!parts) return reject(msg::NOT_RECOGNIZED);
+    if (!parts) return reject(msg::kNotRecognized);
     std::string quoted;
     rewriteAsDefm(*parts, line, quoted);
     ASSIGNTEXT(statement.label, parts->label);

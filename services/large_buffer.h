@@ -14,7 +14,7 @@
 // Large blocks: mapped on demand, or std::bad_alloc; freed with their size.
 void* MAPLARGE(size_t bytes);
 void UNMAPLARGE(void* block, size_t bytes);
-inline constexpr size_t LARGEBLOCK = 256 * 1024;
+inline constexpr size_t kLargeBlock = 256 * 1024;
 
 template <typename T>
 struct LargeAllocator {
@@ -27,12 +27,12 @@ struct LargeAllocator {
     {
         if (n > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
         size_t bytes = n * sizeof(T);
-        return static_cast<T*>(bytes < LARGEBLOCK ? ::operator new(bytes) : MAPLARGE(bytes));
+        return static_cast<T*>(bytes < kLargeBlock ? ::operator new(bytes) : MAPLARGE(bytes));
     }
     void deallocate(T* block, size_t n)
     {
         size_t bytes = n * sizeof(T);
-        if (bytes < LARGEBLOCK) ::operator delete(block);
+        if (bytes < kLargeBlock) ::operator delete(block);
         else UNMAPLARGE(block, bytes);
     }
     template <typename U>

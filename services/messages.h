@@ -4,29 +4,29 @@
 #include <string_view>
 
 namespace msg {
-inline constexpr std::string_view BANNER = "KELDO 1.50";
-inline constexpr std::string_view USAGE = "Syntax: KELDO.EXE file[.asm] [/l]";
-inline constexpr std::string_view FILE_NOT_FOUND = "File not found: ";
-inline constexpr std::string_view FILE_IS_EMPTY = "File is empty: ";
-inline constexpr std::string_view CANNOT_READ = "Cannot read file: ";
-inline constexpr std::string_view CANNOT_WRITE = "Cannot write file: ";
-inline constexpr std::string_view CODE_TOO_BIG = "Code too big: ";
-inline constexpr std::string_view BYTES = " bytes";
-inline constexpr std::string_view OUT_OF_MEMORY = "Out of memory";
+inline constexpr std::string_view kBanner = "KELDO 1.50";
+inline constexpr std::string_view kUsage = "Syntax: KELDO.EXE file[.asm] [/l]";
+inline constexpr std::string_view kFileNotFound = "File not found: ";
+inline constexpr std::string_view kFileIsEmpty = "File is empty: ";
+inline constexpr std::string_view kCannotRead = "Cannot read file: ";
+inline constexpr std::string_view kCannotWrite = "Cannot write file: ";
+inline constexpr std::string_view kCodeTooBig = "Code too big: ";
+inline constexpr std::string_view kBytes = " bytes";
+inline constexpr std::string_view kOutOfMemory = "Out of memory";
 
-inline constexpr std::string_view NOT_RECOGNIZED = "Statement not recognized";
-inline constexpr std::string_view UNTERMINATED_STRING = "Unterminated string";
-inline constexpr std::string_view ORG_NOT_FOUND = "ORG not found";
-inline constexpr std::string_view INVALID_ORG = "Invalid ORG";
-inline constexpr std::string_view ALREADY_DEFINED = "Label already defined ";
-inline constexpr std::string_view UNUSED_LABEL = "Unused label ";
-inline constexpr std::string_view UNDEFINED_LABEL = "Undefined label ";
+inline constexpr std::string_view kNotRecognized = "Statement not recognized";
+inline constexpr std::string_view kUnterminatedString = "Unterminated string";
+inline constexpr std::string_view kOrgNotFound = "ORG not found";
+inline constexpr std::string_view kInvalidOrg = "Invalid ORG";
+inline constexpr std::string_view kAlreadyDefined = "Label already defined ";
+inline constexpr std::string_view kUnusedLabel = "Unused label ";
+inline constexpr std::string_view kUndefinedLabel = "Undefined label ";
 
-inline constexpr std::string_view NUMBER_TOO_BIG = "Number too big";
-inline constexpr std::string_view VALUE_TOO_BIG = "Label value too big ";
-inline constexpr std::string_view DISPLACEMENT_OUT_OF_RANGE = "Displacement out of range";
-inline constexpr std::string_view JUMP_OUT_OF_RANGE = "Jump out of range ";
-inline constexpr std::string_view EQUALS = " = ";
+inline constexpr std::string_view kNumberTooBig = "Number too big";
+inline constexpr std::string_view kValueTooBig = "Label value too big ";
+inline constexpr std::string_view kDisplacementOutOfRange = "Displacement out of range";
+inline constexpr std::string_view kJumpOutOfRange = "Jump out of range ";
+inline constexpr std::string_view kEquals = " = ";
 // The fatal error: an operand that the expression evaluator cannot read.
-inline constexpr std::string_view INVALID_EXPRESSION = "Invalid expression ";
+inline constexpr std::string_view kInvalidExpression = "Invalid expression ";
 }  // namespace msg

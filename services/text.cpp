@@ -108,7 +108,7 @@ std::vector<std::string_view> SPLITLINES(std::string_view text)
     return lines;
 }
 
-std::vector<std::string_view> WORDS(std::string_view text)
+std::vector<std::string_view> kWords(std::string_view text)
 {
     std::vector<std::string_view> words;
     size_t pos = 0;
@@ -124,11 +124,11 @@ std::vector<std::string_view> WORDS(std::string_view text)
     return words;
 }
 
-int64_t COUNTWORDS(std::string_view text) { return static_cast<int64_t>(WORDS(text).size()); }
+int64_t COUNTWORDS(std::string_view text) { return static_cast<int64_t>(kWords(text).size()); }
 
 std::string WORDAT(std::string_view text, int64_t n)
 {
-    auto words = WORDS(text);
+    auto words = kWords(text);
     if (n < 1 || n > static_cast<int64_t>(words.size())) return {};
     return std::string(words[static_cast<size_t>(n - 1)]);
 }

@@ -75,7 +75,7 @@ std::vector<std::string_view> SPLITLINES(std::string_view text);
 // text has one word, the empty text.
 int64_t COUNTWORDS(std::string_view text);
 std::string WORDAT(std::string_view text, int64_t n);
-std::vector<std::string_view> WORDS(std::string_view text);
+std::vector<std::string_view> kWords(std::string_view text);
 // Delimiter form: the n-th piece between delimiter bytes, nothing merged.
 std::string WORDAT(std::string_view text, int64_t n, char delimiter);
 

@@ -10,9 +10,9 @@ extern char** environ;
 
 namespace {
 #ifdef __APPLE__
-constexpr const char* OPENER = "open";
+constexpr const char* kOpener = "open";
 #else
-constexpr const char* OPENER = "xdg-open";
+constexpr const char* kOpener = "xdg-open";
 #endif
 }  // namespace
 
@@ -20,13 +20,13 @@ int SHELLEXECUTE(std::string_view imageName)
 {
     // The opener shares standard output: what we wrote must come first.
     FLUSHOUTPUT();
-    std::string program(OPENER);
+    std::string program(kOpener);
     // A name that begins with "-" would be read as an option; the same file
     // by a name that cannot be.
     std::string argument = (imageName.starts_with("-") ? "./" : "") + std::string(imageName);
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, OPENER, nullptr, nullptr, argv, environ) != 0) return -1;
+    if (posix_spawnp(&pid, kOpener, nullptr, nullptr, argv, environ) != 0) return -1;
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) return -1;

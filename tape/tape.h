@@ -8,7 +8,7 @@
 #include <string_view>
 
 // The largest code whose data block length still fits in 16 bits.
-inline constexpr int64_t MAXCODELENGTH = 65533;
+inline constexpr int64_t kMaxCodeLength = 65533;
 
 // A value 0 to 65535 as two bytes, low byte first.
 std::string WORDBYTES(int64_t value);

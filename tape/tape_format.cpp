@@ -29,9 +29,9 @@ std::string TAPEHEADER(uint8_t type, std::string_view name, int64_t dataLength, 
 
 std::string CODEBLOCKS(std::string_view baseName, int64_t loadAddress, std::string_view code)
 {
-    constexpr uint8_t BYTES = 3;
-    constexpr int64_t UNUSED = 32768;  // parameter 2 of a CODE header
+    constexpr uint8_t kBytes = 3;
+    constexpr int64_t kUnused = 32768;  // parameter 2 of a CODE header
     auto length = static_cast<int64_t>(code.size());
-    std::string header = TAPEHEADER(BYTES, baseName, length, loadAddress, UNUSED);
+    std::string header = TAPEHEADER(kBytes, baseName, length, loadAddress, kUnused);
     return TAPEBLOCK(0x00, header) + TAPEBLOCK(0xFF, code);
 }

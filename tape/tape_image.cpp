@@ -10,8 +10,8 @@ std::string BASENAME(std::string_view mainName)
 
 bool WRITEIMAGE(std::string_view mainName, int64_t loadAddress, std::string_view code, int64_t length)
 {
-    if (length > MAXCODELENGTH) {
-        MESSAGE(std::string(msg::CODE_TOO_BIG) + DECIMALTEXT(length) + std::string(msg::BYTES));
+    if (length > kMaxCodeLength) {
+        MESSAGE(std::string(msg::kCodeTooBig) + DECIMALTEXT(length) + std::string(msg::kBytes));
         return false;
     }
     std::string base = BASENAME(mainName);
@@ -21,7 +21,7 @@ bool WRITEIMAGE(std::string_view mainName, int64_t loadAddress, std::string_view
 
     std::string imageName = base + ".TAP";
     if (!WRITEWHOLEFILE(imageName, image)) {
-        MESSAGE(std::string(msg::CANNOT_WRITE) + imageName);
+        MESSAGE(std::string(msg::kCannotWrite) + imageName);
         return false;
     }
     SHELLEXECUTE(imageName);

@@ -16,12 +16,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string HEAD = "KELDO 1.50\n\nprog.asm\n";
-const std::string CANNOT_WRITE = HEAD + "\nCannot write file: prog.TAP\n";
+const std::string kHead = "KELDO 1.50\n\nprog.asm\n";
+const std::string kCannotWrite = kHead + "\nCannot write file: prog.TAP\n";
 
 // 40,000 bytes of code: an image of 40,100 bytes.
-const std::string PROGRAM = crlf({"        ORG 0", "        DEFS 40000"});
-const std::string NEW_IMAGE = LOADERBLOCKS(0) + CODEBLOCKS("prog", 0, std::string(40000, '\0'));
+const std::string kProgram = crlf({"        ORG 0", "        DEFS 40000"});
+const std::string kNewImage = LOADERBLOCKS(0) + CODEBLOCKS("prog", 0, std::string(40000, '\0'));
 
 // Bytes that no image holds, longer than the new one.
 std::string oldImage()
@@ -70,10 +70,10 @@ TEST(ImageWrite, AWriteCutShortKeepsTheOldImage)
     for (const auto& [name, ignored] : dispositions) {
         SCOPED_TRACE(name);
         Sandbox box;
-        box.write("prog.asm", PROGRAM);
+        box.write("prog.asm", kProgram);
         box.write("prog.TAP", oldImage());
         RunResult r = box.runWith({"prog"}, {{{RLIMIT_FSIZE, 32 * 1024}}, ignored, false});
-        EXPECT_EQ(r.output, CANNOT_WRITE);
+        EXPECT_EQ(r.output, kCannotWrite);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(box.read("prog.TAP") == oldImage());
         EXPECT_EQ(namesIn(box.dir()), onlyThese({"prog.asm", "prog.TAP"}));
@@ -84,13 +84,13 @@ TEST(ImageWrite, AWriteCutShortKeepsTheOldImage)
 TEST(ImageWrite, AWriteThatSucceedsGivesExactlyTheNewBytesAndKeepsTheMode)
 {
     Sandbox box;
-    box.write("prog.asm", PROGRAM);
+    box.write("prog.asm", kProgram);
     box.write("prog.TAP", oldImage());
     fs::permissions(box.dir() / "prog.TAP", fs::perms(0640));
     RunResult r = box.run({"prog"});
-    EXPECT_EQ(r.output, HEAD);
+    EXPECT_EQ(r.output, kHead);
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_TRUE(box.read("prog.TAP") == NEW_IMAGE);
+    EXPECT_TRUE(box.read("prog.TAP") == kNewImage);
     EXPECT_EQ(modeOf(box.dir() / "prog.TAP"), 0640u);
     EXPECT_EQ(namesIn(box.dir()), onlyThese({"prog.asm", "prog.TAP"}));
     EXPECT_EQ(box.openerCalls(), std::vector<std::string>{"prog.TAP"});
@@ -112,7 +112,7 @@ TEST(ImageWrite, TheOpenerGetsSIGXFSZAsKeldoGotIt)
                                    "mask=$(/bin/sed -n 's/^SigIgn:\\t*//p' /proc/$$/status)\n"
                                    "echo $(( (0x$mask >> 24) & 1 )) > \"${0%/*}/opener.log\"\n");
         fs::permissions(box.dir() / ".bin/xdg-open", fs::perms::owner_all);
-        box.write("prog.asm", PROGRAM);
+        box.write("prog.asm", kProgram);
         RunResult r = box.runWith({"prog"}, {{}, ignored, false});
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(box.openerCalls(), std::vector<std::string>{want});
@@ -125,11 +125,11 @@ TEST(ImageWrite, AnImageTheUserMayNotWriteIsRefusedInAWritableFolder)
     // anything; the folder lets that user make files.
     Sandbox box;
     fs::permissions(box.dir(), fs::perms::all);
-    box.write("prog.asm", PROGRAM);
+    box.write("prog.asm", kProgram);
     box.write("prog.TAP", oldImage());
     fs::permissions(box.dir() / "prog.TAP", fs::perms(0444));
     RunResult r = box.runWith({"prog"}, {{}, {}, true});
-    EXPECT_EQ(r.output, CANNOT_WRITE);
+    EXPECT_EQ(r.output, kCannotWrite);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(box.read("prog.TAP") == oldImage());
     EXPECT_EQ(modeOf(box.dir() / "prog.TAP"), 0444u);
@@ -138,22 +138,22 @@ TEST(ImageWrite, AnImageTheUserMayNotWriteIsRefusedInAWritableFolder)
     // Without the old image the same user writes a new one.
     fs::remove(box.dir() / "prog.TAP");
     r = box.runWith({"prog"}, {{}, {}, true});
-    EXPECT_EQ(r.output, HEAD);
+    EXPECT_EQ(r.output, kHead);
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_TRUE(box.read("prog.TAP") == NEW_IMAGE);
+    EXPECT_TRUE(box.read("prog.TAP") == kNewImage);
 }
 
 TEST(ImageWrite, ALinkedImageWritesItsTarget)
 {
     Sandbox box;
-    box.write("prog.asm", PROGRAM);
+    box.write("prog.asm", kProgram);
     box.write("out/real.TAP", oldImage());
     fs::create_symlink("real.TAP", box.dir() / "out/link.TAP");
     fs::create_symlink("out/link.TAP", box.dir() / "prog.TAP");
     RunResult r = box.run({"prog"});
-    EXPECT_EQ(r.output, HEAD);
+    EXPECT_EQ(r.output, kHead);
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_TRUE(box.read("out/real.TAP") == NEW_IMAGE);
+    EXPECT_TRUE(box.read("out/real.TAP") == kNewImage);
     EXPECT_EQ(fs::read_symlink(box.dir() / "prog.TAP"), "out/link.TAP");
     EXPECT_EQ(fs::read_symlink(box.dir() / "out/link.TAP"), "real.TAP");
     EXPECT_EQ(namesIn(box.dir() / "out"), (std::set<std::string>{"real.TAP", "link.TAP"}));
@@ -170,12 +170,12 @@ TEST(ImageWrite, ADeviceInTheImagesPlaceIsWrittenAsItIs)
         int exitCode;
         size_t openerCalls;
     };
-    const Case cases[] = {{"/dev/null", HEAD, 0, 1}, {"/dev/full", CANNOT_WRITE, 1, 0}};
+    const Case cases[] = {{"/dev/null", kHead, 0, 1}, {"/dev/full", kCannotWrite, 1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.device);
         const std::set<std::string> devices = namesIn("/dev");
         Sandbox box;
-        box.write("prog.asm", PROGRAM);
+        box.write("prog.asm", kProgram);
         fs::create_symlink(c.device, box.dir() / "prog.TAP");
         RunResult r = box.run({"prog"});
         EXPECT_EQ(r.output, c.output);

@@ -12,27 +12,27 @@
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool SANITIZED = true;
+constexpr bool kSanitized = true;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr bool SANITIZED = true;
+constexpr bool kSanitized = true;
 #else
-constexpr bool SANITIZED = false;
+constexpr bool kSanitized = false;
 #endif
 #else
-constexpr bool SANITIZED = false;
+constexpr bool kSanitized = false;
 #endif
 
-const std::string HEAD = "KELDO 1.50\n\nprog.asm\n";
-constexpr rlim_t KB = 1024;
-constexpr rlim_t MB = 1024 * KB;
+const std::string kHead = "KELDO 1.50\n\nprog.asm\n";
+constexpr rlim_t kKB = 1024;
+constexpr rlim_t kMB = 1024 * kKB;
 
 ChildSettings stackOf(rlim_t bytes) { return {{{RLIMIT_STACK, bytes}}, {}, false}; }
 
 // An address-space limit, as "ulimit -v" sets it; none in the sanitizer build.
 ChildSettings addressSpaceOf(rlim_t bytes)
 {
-    if (SANITIZED) return {};
+    if (kSanitized) return {};
     return {{{RLIMIT_AS, bytes}}, {}, false};
 }
 
@@ -70,8 +70,8 @@ TEST(Limits, ALibraryChainTwentyThousandDeepUnderAOneMegabyteStack)
                   crlf({last ? "        RET" : "        JP C" + std::to_string(i + 1)}));
         code += last ? hexBytes("C9") : hexBytes("C3") + word(256 + 3 * (i + 1));
     }
-    RunResult r = box.runWith({"prog"}, stackOf(1 * MB));
-    EXPECT_EQ(r.output, HEAD);
+    RunResult r = box.runWith({"prog"}, stackOf(1 * kMB));
+    EXPECT_EQ(r.output, kHead);
     EXPECT_EQ(r.exitCode, 0);
     std::string image = box.read("prog.TAP");
     ASSERT_EQ(image.size(), code.size() + 100);
@@ -96,9 +96,9 @@ TEST(Limits, ParenthesesAHalfMegabyteDeepUnderAOneMegabyteStack)
     for (const auto& c : cases) {
         Sandbox box;
         box.write("prog.asm", crlf(c.lines));
-        RunResult r = box.runWith({"prog"}, stackOf(1 * MB));
+        RunResult r = box.runWith({"prog"}, stackOf(1 * kMB));
         // Compared whole but not printed: the texts are a megabyte long.
-        EXPECT_TRUE(r.output == HEAD + "\nPROG.ASM: " + c.message + "\n") << r.output.substr(0, 80);
+        EXPECT_TRUE(r.output == kHead + "\nPROG.ASM: " + c.message + "\n") << r.output.substr(0, 80);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_FALSE(box.exists("prog.TAP"));
     }
@@ -107,9 +107,9 @@ TEST(Limits, ParenthesesAHalfMegabyteDeepUnderAOneMegabyteStack)
 TEST(Limits, FortyMegabytesOfCommentsInAQuarterGigabyte)
 {
     Sandbox box;
-    box.write("prog.asm", crlf({"        ORG 32768"}) + commentLines(40 * MB) + crlf({"        RET"}));
-    RunResult r = box.runWith({"prog"}, addressSpaceOf(250000 * KB));
-    EXPECT_EQ(r.output, HEAD);
+    box.write("prog.asm", crlf({"        ORG 32768"}) + commentLines(40 * kMB) + crlf({"        RET"}));
+    RunResult r = box.runWith({"prog"}, addressSpaceOf(250000 * kKB));
+    EXPECT_EQ(r.output, kHead);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(toHex(codeOf(box.read("prog.TAP"))), "C9");
 }
@@ -119,8 +119,8 @@ TEST(Limits, CodeFarPastTheImageIsCountedInFewMegabytes)
     // 5,000 times 65,535 bytes: the whole length is told, none is kept.
     Sandbox box;
     box.write("prog.asm", crlf({"        ORG 0"}) + repeat(crlf({"        DEFS 65535"}), 5000));
-    RunResult r = box.runWith({"prog"}, addressSpaceOf(32 * MB));
-    EXPECT_EQ(r.output, HEAD + "\nCode too big: 327675000 bytes\n");
+    RunResult r = box.runWith({"prog"}, addressSpaceOf(32 * kMB));
+    EXPECT_EQ(r.output, kHead + "\nCode too big: 327675000 bytes\n");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_FALSE(box.exists("prog.TAP"));
     EXPECT_TRUE(box.openerCalls().empty());
@@ -128,13 +128,13 @@ TEST(Limits, CodeFarPastTheImageIsCountedInFewMegabytes)
 
 TEST(Limits, OutOfMemoryIsAMessage)
 {
-    if (SANITIZED) GTEST_SKIP() << "the address sanitizer cannot start under an address-space limit";
-    const std::string big = commentLines(32 * MB);
+    if (kSanitized) GTEST_SKIP() << "the address sanitizer cannot start under an address-space limit";
+    const std::string big = commentLines(32 * kMB);
     {
         // The main file does not fit: the message follows the banner.
         Sandbox box;
         box.write("prog.asm", crlf({"        ORG 0"}) + big);
-        RunResult r = box.runWith({"prog"}, addressSpaceOf(16 * MB));
+        RunResult r = box.runWith({"prog"}, addressSpaceOf(16 * kMB));
         EXPECT_EQ(r.output, "KELDO 1.50\n\nOut of memory\n");
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_FALSE(box.exists("prog.TAP"));
@@ -146,8 +146,8 @@ TEST(Limits, OutOfMemoryIsAMessage)
         Sandbox box;
         box.write("prog.asm", crlf({"        ORG 0", "SPARE   NOP", "        CALL BIG"}));
         box.write("LIB/BIG.ASM", big);
-        RunResult r = box.runWith({"prog"}, addressSpaceOf(16 * MB));
-        EXPECT_EQ(r.output, HEAD + "\nPROG.ASM: Unused label SPARE = 0 at line 2\n\nOut of memory\n");
+        RunResult r = box.runWith({"prog"}, addressSpaceOf(16 * kMB));
+        EXPECT_EQ(r.output, kHead + "\nPROG.ASM: Unused label SPARE = 0 at line 2\n\nOut of memory\n");
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_FALSE(box.exists("prog.TAP"));
         EXPECT_TRUE(box.openerCalls().empty());

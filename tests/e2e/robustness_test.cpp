@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string HEAD = "KELDO 1.50\n\nprog.asm\n";
+const std::string kHead = "KELDO 1.50\n\nprog.asm\n";
 
 // The code inside an image made with the built-in loader: the data block
 // after the 75 loader bytes and the 21-byte code header, without its
@@ -50,7 +50,7 @@ void expectRun(const std::vector<std::string>& lines, const Outcome& want,
     RunResult r = box.run(args);
     EXPECT_EQ(r.output, want.output);
     EXPECT_EQ(r.exitCode, want.exitCode);
-    bool success = want.exitCode != 1 && args.size() == 1 && want.output == HEAD;
+    bool success = want.exitCode != 1 && args.size() == 1 && want.output == kHead;
     if (success) {
         EXPECT_EQ(toHex(codeOf(box.read("prog.TAP"))), toHex(want.code));
         EXPECT_EQ(box.openerCalls().size(), 1u);
@@ -70,13 +70,13 @@ TEST(Robustness, LinesOfOneMegabyte)
 {
     const size_t mega = 1 << 20;
     const std::string name = "N" + repeat("x", mega);
-    expectRun({"        ORG 32768", "; " + repeat("c", mega), "        RET"}, {HEAD, 0, hexBytes("C9")});
-    expectRun({"        ORG 32768", name, "        DEFW " + name}, {HEAD, 0, hexBytes("00 80")});
-    expectRun({"        ORG 32768", "        LD HL," + repeat("1-1+", mega / 4) + "0"}, {HEAD, 0, hexBytes("21 00 00")});
+    expectRun({"        ORG 32768", "; " + repeat("c", mega), "        RET"}, {kHead, 0, hexBytes("C9")});
+    expectRun({"        ORG 32768", name, "        DEFW " + name}, {kHead, 0, hexBytes("00 80")});
+    expectRun({"        ORG 32768", "        LD HL," + repeat("1-1+", mega / 4) + "0"}, {kHead, 0, hexBytes("21 00 00")});
     const std::string nested = repeat("(", mega / 2) + "0" + repeat(")", mega / 2);
-    expectRun({"        ORG " + nested}, {HEAD + at("Invalid expression " + nested, 1), 1, ""});
+    expectRun({"        ORG " + nested}, {kHead + at("Invalid expression " + nested, 1), 1, ""});
     expectRun({"        ORG 0", "        DEFM \"" + repeat("m", mega) + "\""},
-              {HEAD + message("Code too big: 1048576 bytes"), 1, ""});
+              {kHead + message("Code too big: 1048576 bytes"), 1, ""});
 }
 
 TEST(Robustness, AHundredThousandLines)
@@ -95,16 +95,16 @@ TEST(Robustness, AHundredThousandLines)
         code += hexBytes("00 10 FD");
     }
     ASSERT_EQ(lines.size(), 100001u);
-    expectRun(lines, {HEAD, 0, code});
+    expectRun(lines, {kHead, 0, code});
 }
 
 TEST(Robustness, CodePastTheImageLimit)
 {
-    expectRun({"        ORG 0", "        DEFS 65533"}, {HEAD, 0, std::string(65533, '\0')});
-    expectRun({"        ORG 0", "        DEFS 65533", "        NOP"}, {HEAD + message("Code too big: 65534 bytes"), 1, ""});
+    expectRun({"        ORG 0", "        DEFS 65533"}, {kHead, 0, std::string(65533, '\0')});
+    expectRun({"        ORG 0", "        DEFS 65533", "        NOP"}, {kHead + message("Code too big: 65534 bytes"), 1, ""});
     std::vector<std::string> lines{"        ORG 0"};
     for (int i = 0; i < 1000; ++i) lines.push_back("        DEFS 65535");
-    expectRun(lines, {HEAD + message("Code too big: 65535000 bytes"), 1, ""});
+    expectRun(lines, {kHead + message("Code too big: 65535000 bytes"), 1, ""});
 }
 
 TEST(Robustness, ALibraryChainAThousandDeep)
@@ -119,14 +119,14 @@ TEST(Robustness, ALibraryChainAThousandDeep)
         files.emplace_back("LIB/C" + std::to_string(1000 + i) + ".ASM", text);
         code += i < 1000 ? hexBytes("C3") + word(32771 + 3 * i) : hexBytes("C9");
     }
-    expectRun({"        ORG 32768", "        JP C1001"}, {HEAD, 0, code}, files);
+    expectRun({"        ORG 32768", "        JP C1001"}, {kHead, 0, code}, files);
 }
 
 TEST(Robustness, LibrariesThatNameEachOtherAndThemselves)
 {
     // main at 32768 (4 bytes), ALPHA at 32772 (4 bytes), BETA at 32776.
     expectRun({"        ORG 32768", "        CALL ALPHA", "        RET"},
-              {HEAD, 0,
+              {kHead, 0,
                hexBytes("CD") + word(32772) + hexBytes("C9") + hexBytes("CD") + word(32776) + hexBytes("C9") +
                    hexBytes("CD") + word(32772) + hexBytes("CD") + word(32776) + hexBytes("C9")},
               {{"LIB/ALPHA.ASM", crlf({"        CALL BETA", "        RET"})},
@@ -136,22 +136,22 @@ TEST(Robustness, LibrariesThatNameEachOtherAndThemselves)
 TEST(Robustness, NamesWithNulAndFFBytes)
 {
     const std::string odd = std::string("N") + '\0' + '\xFF';
-    expectRun({"        ORG 32768", odd + " NOP", "        JP " + odd}, {HEAD, 0, hexBytes("00 C3 00 80")});
+    expectRun({"        ORG 32768", odd + " NOP", "        JP " + odd}, {kHead, 0, hexBytes("00 C3 00 80")});
     // A library whose name holds 0xFF is found; a name with a NUL names no file.
-    expectRun({"        ORG 32768", "        CALL \xFFLIB"}, {HEAD, 0, hexBytes("CD 03 80 C9")},
+    expectRun({"        ORG 32768", "        CALL \xFFLIB"}, {kHead, 0, hexBytes("CD 03 80 C9")},
               {{"LIB/\xFFLIB.ASM", crlf({"        RET"})}});
-    expectRun({"        ORG 32768", "        CALL " + odd}, {HEAD + at("Undefined label " + odd, 2), 1, ""},
+    expectRun({"        ORG 32768", "        CALL " + odd}, {kHead + at("Undefined label " + odd, 2), 1, ""},
               {{"LIB/N", crlf({"        RET"})}});
 }
 
 TEST(Robustness, CodePastTheEndOfMemory)
 {
-    expectRun({"        ORG 65535", "        NOP", "        NOP"}, {HEAD, 0, hexBytes("00 00")});
-    expectRun({"        ORG 65535", "        LD A,5", "X       NOP", "        JR X"}, {HEAD, 0, hexBytes("3E 05 00 18 FD")});
+    expectRun({"        ORG 65535", "        NOP", "        NOP"}, {kHead, 0, hexBytes("00 00")});
+    expectRun({"        ORG 65535", "        LD A,5", "X       NOP", "        JR X"}, {kHead, 0, hexBytes("3E 05 00 18 FD")});
     expectRun({"        ORG 65535", "        LD HL,1234", "X       NOP", "        JP X"},
-              {HEAD + at("Label value too big X = 65538", 4), 1, ""});
+              {kHead + at("Label value too big X = 65538", 4), 1, ""});
     expectRun({"        ORG 65535", "        DEFS 65535", "X       NOP", "        JP X"},
-              {HEAD + "\n***** = X", 1, ""}, {}, {"prog", "/l"});
+              {kHead + "\n***** = X", 1, ""}, {}, {"prog", "/l"});
 }
 
 TEST(Robustness, NulBytesInStrings)
@@ -161,7 +161,7 @@ TEST(Robustness, NulBytesInStrings)
     expectRun({"        ORG 32768", "        DEFM \"a" + nul + "b\"", "        DEFB \"" + nul + "\",0,\"x" + nul + "\"",
                "        LD A,\"" + nul + "\" ; a comment with " + nul, "        CP \"" + nul + "\"", "        END",
                nul + " after the end"},
-              {HEAD, 0, hexBytes("61 00 62 00 00 58 00 3E 00 FE 00")});
+              {kHead, 0, hexBytes("61 00 62 00 00 58 00 3E 00 FE 00")});
 }
 
 TEST(Robustness, AnImagePathThatIsADirectory)
@@ -170,7 +170,7 @@ TEST(Robustness, AnImagePathThatIsADirectory)
     box.write("prog.asm", crlf({"        ORG 32768", "        RET"}));
     std::filesystem::create_directory(box.dir() / "prog.TAP");
     RunResult r = box.run({"prog"});
-    EXPECT_EQ(r.output, HEAD + message("Cannot write file: prog.TAP"));
+    EXPECT_EQ(r.output, kHead + message("Cannot write file: prog.TAP"));
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(box.openerCalls().empty());
 }
@@ -215,7 +215,7 @@ TEST(Robustness, ValuesBeyondEveryRangeInEveryEncoder)
             std::string statement = c.statement;
             statement.replace(statement.find('%'), 1, value);
             SCOPED_TRACE(statement);
-            expectRun({"        ORG 32768", "        " + statement}, {HEAD + at(text, 2), 1, ""});
+            expectRun({"        ORG 32768", "        " + statement}, {kHead + at(text, 2), 1, ""});
         }
     }
     // The load address: read before the label pass, which then meets the
@@ -225,7 +225,7 @@ TEST(Robustness, ValuesBeyondEveryRangeInEveryEncoder)
         {under, tooBig + under + underWord}, {digits, "Invalid ORG"}};
     for (const auto& [value, text] : origins) {
         SCOPED_TRACE(value);
-        expectRun({"        ORG " + value}, {HEAD + at(text, 1), 1, ""});
+        expectRun({"        ORG " + value}, {kHead + at(text, 1), 1, ""});
     }
-    expectRun({"        ORG 0", "        BIN " + std::string(40, '1')}, {HEAD + at("Number too big", 2), 1, ""});
+    expectRun({"        ORG 0", "        BIN " + std::string(40, '1')}, {kHead + at("Number too big", 2), 1, ""});
 }

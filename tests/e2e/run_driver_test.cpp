@@ -7,14 +7,14 @@
 #include "sandbox.h"
 
 namespace {
-const std::string BANNER = "KELDO 1.50\n";
+const std::string kBanner = "KELDO 1.50\n";
 }
 
 TEST(RunDriver, NoArgumentPrintsTheUsageLine)
 {
     Sandbox box;
     RunResult r = box.run({});
-    EXPECT_EQ(r.output, BANNER + "\nSyntax: KELDO.EXE file[.asm] [/l]");
+    EXPECT_EQ(r.output, kBanner + "\nSyntax: KELDO.EXE file[.asm] [/l]");
     EXPECT_EQ(r.exitCode, 1);
 }
 
@@ -31,7 +31,7 @@ TEST(RunDriver, MissingFilesShowTheCompletedName)
     Sandbox box;
     for (const auto& c : cases) {
         RunResult r = box.run({c.arg});
-        EXPECT_EQ(r.output, BANNER + "\nFile not found: " + c.shown + "\n") << c.arg;
+        EXPECT_EQ(r.output, kBanner + "\nFile not found: " + c.shown + "\n") << c.arg;
         EXPECT_EQ(r.exitCode, 1) << c.arg;
     }
 }
@@ -41,7 +41,7 @@ TEST(RunDriver, ADirectoryIsNoFile)
     Sandbox box;
     std::filesystem::create_directory(box.dir() / "d.asm");
     RunResult r = box.run({"d"});
-    EXPECT_EQ(r.output, BANNER + "\nFile not found: d.asm\n");
+    EXPECT_EQ(r.output, kBanner + "\nFile not found: d.asm\n");
     EXPECT_EQ(r.exitCode, 1);
 }
 
@@ -52,7 +52,7 @@ TEST(RunDriver, EmptyFilesAreReported)
         Sandbox box;
         box.write("e.asm", content);
         RunResult r = box.run({"e", "/x", "third"});
-        EXPECT_EQ(r.output, BANNER + "\nFile is empty: e.asm\n");
+        EXPECT_EQ(r.output, kBanner + "\nFile is empty: e.asm\n");
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(box.openerCalls().empty());
     }

@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string ONLY_ORG = crlf({"ORG 32768"});
+const std::string kOnlyOrg = crlf({"ORG 32768"});
 
 std::string image(const std::string& base, int64_t address, const std::string& code)
 {
@@ -49,7 +49,7 @@ TEST(TapeImage, LoaderFollowsTheLoadAddress)
 TEST(TapeImage, EmptyCodeStillGivesAnImage)
 {
     Sandbox box;
-    box.write("prog.asm", ONLY_ORG);
+    box.write("prog.asm", kOnlyOrg);
     ASSERT_EQ(box.run({"prog"}).exitCode, 0);
     std::string tap = box.read("prog.TAP");
     EXPECT_EQ(tap, image("prog", 32768, ""));
@@ -82,7 +82,7 @@ TEST(TapeImage, OverrideLoaderIsUsedByteForByte)
     const std::string overrides[] = {"any bytes\x1A", ""};
     for (const auto& loader : overrides) {
         Sandbox box;
-        box.write("prog.s.asm", ONLY_ORG);
+        box.write("prog.s.asm", kOnlyOrg);
         box.write("prog.s.BAS", loader);
         box.write("prog.s.bas", "lower case is another file");
         ASSERT_EQ(box.run({"prog.s"}).exitCode, 0);
@@ -93,7 +93,7 @@ TEST(TapeImage, OverrideLoaderIsUsedByteForByte)
 TEST(TapeImage, AnExistingImageIsOverwritten)
 {
     Sandbox box;
-    box.write("prog.asm", ONLY_ORG);
+    box.write("prog.asm", kOnlyOrg);
     box.write("prog.TAP", std::string(500, 'x'));
     ASSERT_EQ(box.run({"prog"}).exitCode, 0);
     EXPECT_EQ(box.read("prog.TAP"), image("prog", 32768, ""));
@@ -128,7 +128,7 @@ TEST(TapeImage, AMissingOrFailingOpenerChangesNothing)
 {
     for (bool missing : {true, false}) {
         Sandbox box;
-        box.write("prog.asm", ONLY_ORG);
+        box.write("prog.asm", kOnlyOrg);
         // PATH holds only the stand-in's folder: without it there is no opener.
         std::filesystem::remove(box.dir() / ".bin/xdg-open");
         if (!missing) {

@@ -9,7 +9,7 @@ namespace {
 
 using namespace std::string_literals;
 
-const int64_t HERE = 0x8000;
+const int64_t kHere = 0x8000;
 
 struct Encoded {
     std::optional<std::string> bytes;
@@ -17,7 +17,7 @@ struct Encoded {
     Stop stop = Stop::None;
 };
 
-// One statement at HERE on line 7: in the code pass with the labels as the
+// One statement at kHere on line 7: in the code pass with the labels as the
 // complete table, in the label pass with them as the labels so far.
 Encoded encode(bool codePass, std::string_view mnemonic, const OptText& op1, const OptText& op2 = std::nullopt,
                const LabelTable& labels = {}, const LabelTable& parameters = {})
@@ -26,7 +26,7 @@ Encoded encode(bool codePass, std::string_view mnemonic, const OptText& op1, con
     RUN().parameters = parameters;
     Encoded out;
     out.stop = stopOf([&] {
-        out.bytes = GETSTMT("t.asm", HERE, mnemonic, op1, op2, 7, codePass ? &labels : nullptr,
+        out.bytes = GETSTMT("t.asm", kHere, mnemonic, op1, op2, 7, codePass ? &labels : nullptr,
                             codePass ? nullptr : &labels);
     });
     out.output = run.output();
@@ -120,7 +120,7 @@ TEST(Directives, OrgBackwardsIsInvalidInBothPasses)
 
 TEST(Directives, CountsUseTheLabelsSoFarAndTheParameters)
 {
-    const LabelTable labels = tableOf({{"Size", 3, 1}, {"Next", HERE + 2, 2}, {"P", 9, 3}});
+    const LabelTable labels = tableOf({{"Size", 3, 1}, {"Next", kHere + 2, 2}, {"P", 9, 3}});
     const LabelTable parameters = tableOf({{"p", 4, 5}, {"Q", 1, 6}});
     struct Case {
         const char* mnemonic;

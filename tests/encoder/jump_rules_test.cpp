@@ -5,7 +5,7 @@
 namespace {
 
 // The statements stand at 32768.
-const LabelTable LABELS = labelsOf({{"C", 32775}, {"HL", 0x5678}, {"LBL", 32784}, {"LOOP", 32768}});
+const LabelTable kLabels = labelsOf({{"C", 32775}, {"HL", 0x5678}, {"LBL", 32784}, {"LOOP", 32768}});
 
 }  // namespace
 
@@ -20,23 +20,23 @@ TEST(JumpRules, JumpsAndCalls)
         {"JP (IX)", "DD E9"},
         {"JP (IY)", "FD E9"},
         {"JP (1234)", "C3 D2 04"},
-        {"JP (HL),5", NOTRECOGNIZED},
-        {"JP HL,5", NOTRECOGNIZED},
-        {"JP", NOTRECOGNIZED},
+        {"JP (HL),5", kNotRecognizedLine},
+        {"JP HL,5", kNotRecognizedLine},
+        {"JP", kNotRecognizedLine},
         {"JR NZ,LBL", "20 0E"},
         {"JR C,LOOP", "38 FE"},
         {"JR C", "18 05"},
         {"JR 5", "18 05"},
-        {"JR PO,LBL", NOTRECOGNIZED},
-        {"JR", NOTRECOGNIZED},
+        {"JR PO,LBL", kNotRecognizedLine},
+        {"JR", kNotRecognizedLine},
         {"DJNZ LOOP", "10 FE"},
-        {"DJNZ LOOP,1", NOTRECOGNIZED},
+        {"DJNZ LOOP,1", kNotRecognizedLine},
         {"CALL C", "CD 07 80"},
         {"CALL NZ,1234", "C4 D2 04"},
         {"CALL PE,LBL", "EC 10 80"},
-        {"CALL LBL,1", NOTRECOGNIZED},
-        {"CALL", NOTRECOGNIZED},
-    }, LABELS);
+        {"CALL LBL,1", kNotRecognizedLine},
+        {"CALL", kNotRecognizedLine},
+    }, kLabels);
 }
 
 TEST(JumpRules, RestartsAndReturns)
@@ -45,16 +45,16 @@ TEST(JumpRules, RestartsAndReturns)
         {"RST 0", "C7"},
         {"RST 8", "CF"},
         {"RST 56", "FF"},
-        {"RST 0x38", NOTRECOGNIZED},
-        {"RST 08", NOTRECOGNIZED},
-        {"RST 56,1", NOTRECOGNIZED},
+        {"RST 0x38", kNotRecognizedLine},
+        {"RST 08", kNotRecognizedLine},
+        {"RST 56,1", kNotRecognizedLine},
         {"RET", "C9"},
         {"RET NZ", "C0"},
         {"RET NZ,5", "C0"},
         {"RET M", "F8"},
-        {"RET 5", NOTRECOGNIZED},
-        {"RET LBL", NOTRECOGNIZED},
-    }, LABELS);
+        {"RET 5", kNotRecognizedLine},
+        {"RET LBL", kNotRecognizedLine},
+    }, kLabels);
 }
 
 TEST(JumpRules, StackExchangePortsAndInterruptMode)
@@ -64,33 +64,33 @@ TEST(JumpRules, StackExchangePortsAndInterruptMode)
         {"PUSH IX", "DD E5"},
         {"POP IY", "FD E1"},
         {"POP DE", "D1"},
-        {"PUSH BC,DE", NOTRECOGNIZED},
-        {"POP B", NOTRECOGNIZED},
-        {"POP SP", NOTRECOGNIZED},
+        {"PUSH BC,DE", kNotRecognizedLine},
+        {"POP B", kNotRecognizedLine},
+        {"POP SP", kNotRecognizedLine},
         {"EX AF,AF'", "08"},
         {"EX AF,AF", "08"},
         {"EX DE,HL", "EB"},
         {"EX (SP),HL", "E3"},
         {"EX (SP),IX", "DD E3"},
         {"EX (SP),IY", "FD E3"},
-        {"EX HL,(SP)", NOTRECOGNIZED},
-        {"EX DE", NOTRECOGNIZED},
+        {"EX HL,(SP)", kNotRecognizedLine},
+        {"EX DE", kNotRecognizedLine},
         {"IN A,(C)", "ED 78"},
         {"IN L,(C)", "ED 68"},
         {"IN A,(254)", "DB FE"},
         {"OUT (C),A", "ED 79"},
         {"OUT (C),H", "ED 61"},
         {"OUT (254),A", "D3 FE"},
-        {"IN B,(254)", NOTRECOGNIZED},
-        {"OUT (254),B", NOTRECOGNIZED},
+        {"IN B,(254)", kNotRecognizedLine},
+        {"OUT (254),B", kNotRecognizedLine},
         {"IM 0", "ED 46"},
         {"IM 1", "ED 56"},
         {"IM 2", "ED 5E"},
         {"IM 10", "ED 56"},
         {"IM 0x2", "ED 46"},
-        {"IM", NOTRECOGNIZED},
-        {"IM 1,2", NOTRECOGNIZED},
-    }, LABELS);
+        {"IM", kNotRecognizedLine},
+        {"IM 1,2", kNotRecognizedLine},
+    }, kLabels);
 }
 
 TEST(JumpRules, LabelPassLengths)

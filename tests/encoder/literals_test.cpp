@@ -13,15 +13,15 @@ using namespace std::string_view_literals;
 
 TEST(Keywords, TableHoldsSeventyNineDistinctUpperCaseWords)
 {
-    std::set<std::string_view> words(KEYWORDS.begin(), KEYWORDS.end());
+    std::set<std::string_view> words(kKeywords.begin(), kKeywords.end());
     EXPECT_EQ(words.size(), 79u);
-    for (auto word : KEYWORDS) {
+    for (auto word : kKeywords) {
         EXPECT_TRUE(ISOPCODE(word)) << word;
         EXPECT_TRUE(std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) << word;
     }
     // Each word in any case leads back to its own position.
-    for (size_t i = 0; i < KEYWORDS.size(); ++i) {
-        std::string lower(KEYWORDS[i]);
+    for (size_t i = 0; i < kKeywords.size(); ++i) {
+        std::string lower(kKeywords[i]);
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         EXPECT_EQ(KEYWORDPOSITION(lower), i) << lower;
     }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const LabelTable LABELS = labelsOf({{"TAB", 5}, {"IX", 0x12}, {"DE", 0x4321}, {"HLTOP", 0xFF00}, {"SP", 0x0102}});
+const LabelTable kLabels = labelsOf({{"TAB", 5}, {"IX", 0x12}, {"DE", 0x4321}, {"HLTOP", 0xFF00}, {"SP", 0x0102}});
 
 }  // namespace
 
@@ -32,12 +32,12 @@ TEST(LoadRules, EightBitDestinations)
         {"LD R,A", "ED 4F"},
         {"LD (BC),A", "02"},
         {"LD (DE),A", "12"},
-        {"LD A", NOTRECOGNIZED},
-        {"LD B", NOTRECOGNIZED},
-        {"LD R,B", NOTRECOGNIZED},
-        {"LD (DE),5", NOTRECOGNIZED},
-        {"LD", NOTRECOGNIZED},
-    }, LABELS);
+        {"LD A", kNotRecognizedLine},
+        {"LD B", kNotRecognizedLine},
+        {"LD R,B", kNotRecognizedLine},
+        {"LD (DE),5", kNotRecognizedLine},
+        {"LD", kNotRecognizedLine},
+    }, kLabels);
 }
 
 TEST(LoadRules, SixteenBitDestinations)
@@ -56,10 +56,10 @@ TEST(LoadRules, SixteenBitDestinations)
         {"LD SP,IX", "DD F9"},
         {"LD SP,IY", "FD F9"},
         {"LD SP,HLTOP", "31 00 FF"},
-        {"LD BC", NOTRECOGNIZED},
-        {"LD AF,BC", NOTRECOGNIZED},
-        {"LD IXH,5", NOTRECOGNIZED},
-    }, LABELS);
+        {"LD BC", kNotRecognizedLine},
+        {"LD AF,BC", kNotRecognizedLine},
+        {"LD IXH,5", kNotRecognizedLine},
+    }, kLabels);
 }
 
 TEST(LoadRules, StoresToMemory)
@@ -79,13 +79,13 @@ TEST(LoadRules, StoresToMemory)
         {"LD (1234),IX", "DD 22 D2 04"},
         {"LD (1234),IY", "FD 22 D2 04"},
         {"LD (SP),HL", "22 02 01"},
-        {"LD (1234),HLX", NOTRECOGNIZED},
-        {"LD (1234),B", NOTRECOGNIZED},
-        {"LD (1234),5", NOTRECOGNIZED},
-        {"LD (1234)", NOTRECOGNIZED},
-        {"LD (HL)", NOTRECOGNIZED},
-        {"LD (IX+1)", NOTRECOGNIZED},
-    }, LABELS);
+        {"LD (1234),HLX", kNotRecognizedLine},
+        {"LD (1234),B", kNotRecognizedLine},
+        {"LD (1234),5", kNotRecognizedLine},
+        {"LD (1234)", kNotRecognizedLine},
+        {"LD (HL)", kNotRecognizedLine},
+        {"LD (IX+1)", kNotRecognizedLine},
+    }, kLabels);
 }
 
 TEST(LoadRules, LabelPassLengths)

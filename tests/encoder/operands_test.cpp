@@ -61,13 +61,13 @@ void check(Encoder encoder, const LabelTable* table, const std::vector<Case>& ca
         EXPECT_EQ(outcome([&] { return encoder("prog.asm", c.text, table, 12); }, parameters), c.expected) << c.text;
 }
 
-const Entries LABELS = {{"LBL", 100}, {"A1", 5}, {"A10", 7}, {"F", 3}, {"X", 5}};
+const Entries kLabels = {{"LBL", 100}, {"A1", 5}, {"A10", 7}, {"F", 3}, {"X", 5}};
 
 }  // namespace
 
 TEST(Operands, ByteOperand)
 {
-    LabelTable table = tableOf(LABELS);
+    LabelTable table = tableOf(kLabels);
     check(OP8, &table,
           {
               {"255", "FF"}, {"256", stop("Number too big")}, {"0X1F", "1F"}, {"0FH", "0F"}, {"1111B", "0F"},
@@ -98,7 +98,7 @@ TEST(Operands, ByteOperandLengthOnly)
 
 TEST(Operands, ByteOperandSearchesTheLabelTableOnly)
 {
-    LabelTable table = tableOf(LABELS);
+    LabelTable table = tableOf(kLabels);
     check(OP8, &table, {{"Q", stop("Undefined label Q")}, {"X", "05"}}, {{"Q", 1}, {"X", 9}});
 }
 

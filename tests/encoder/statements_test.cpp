@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::string NOT_RECOGNIZED = "\nT.ASM: Statement not recognized at line 7\n";
+const std::string kNotRecognized = "\nT.ASM: Statement not recognized at line 7\n";
 
 // One statement in the label pass (no table, labels so far) or the code pass.
 struct Encoded {
@@ -63,7 +63,7 @@ TEST(Dispatch, DispatchedWordsAndEndAreExactlyTheKeywords)
     EXPECT_EQ(dispatched.size(), 78u);
     EXPECT_EQ(dispatched.count("END"), 0u);
     dispatched.insert("END");
-    EXPECT_EQ(dispatched, std::multiset<std::string_view>(KEYWORDS.begin(), KEYWORDS.end()));
+    EXPECT_EQ(dispatched, std::multiset<std::string_view>(kKeywords.begin(), kKeywords.end()));
 }
 
 TEST(Dispatch, NoOperandInstructionsInAnyCaseAndBothPasses)
@@ -94,7 +94,7 @@ TEST(Dispatch, NoOperandInstructionsRefuseAnyOperand)
             for (bool codePass : {false, true}) {
                 Encoded out = encode(codePass, c.keyword, operands.op1, operands.op2);
                 EXPECT_FALSE(out.bytes) << c.keyword;
-                EXPECT_EQ(out.output, NOT_RECOGNIZED) << c.keyword;
+                EXPECT_EQ(out.output, kNotRecognized) << c.keyword;
             }
 }
 
@@ -104,7 +104,7 @@ TEST(Dispatch, WordsThatAreNoDispatchedKeywordAreNotRecognized)
         for (bool codePass : {false, true}) {
             Encoded out = encode(codePass, word);
             EXPECT_FALSE(out.bytes) << word;
-            EXPECT_EQ(out.output, NOT_RECOGNIZED) << word;
+            EXPECT_EQ(out.output, kNotRecognized) << word;
         }
 }
 

@@ -12,14 +12,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view HEADER = "@@@ ";
-constexpr std::string_view ARG = "ARG ";
+constexpr std::string_view kHeader = "@@@ ";
+constexpr std::string_view kArg = "ARG ";
 
 // Where the next header line starts at or after from, or npos.
 size_t nextHeader(std::string_view input, size_t from)
 {
-    if (from == 0 && input.substr(0, HEADER.size()) == HEADER) return 0;
-    size_t at = input.find(std::string("\n") + std::string(HEADER), from == 0 ? 0 : from - 1);
+    if (from == 0 && input.substr(0, kHeader.size()) == kHeader) return 0;
+    size_t at = input.find(std::string("\n") + std::string(kHeader), from == 0 ? 0 : from - 1);
     return at == std::string_view::npos ? at : at + 1;
 }
 
@@ -101,15 +101,15 @@ FuzzCase decodeFuzzInput(std::string_view input)
     c.source = std::string(input.substr(0, at));
     while (at != std::string_view::npos) {
         size_t lineEnd = input.find('\n', at);
-        std::string_view header = input.substr(at + HEADER.size(), lineEnd == std::string_view::npos
+        std::string_view header = input.substr(at + kHeader.size(), lineEnd == std::string_view::npos
                                                                         ? std::string_view::npos
-                                                                        : lineEnd - at - HEADER.size());
+                                                                        : lineEnd - at - kHeader.size());
         if (!header.empty() && header.back() == '\r') header.remove_suffix(1);
         size_t bodyStart = lineEnd == std::string_view::npos ? input.size() : lineEnd + 1;
         at = nextHeader(input, bodyStart);
         std::string body(input.substr(bodyStart, at == std::string_view::npos ? std::string_view::npos : at - bodyStart));
-        if (header.substr(0, ARG.size()) == ARG) {
-            c.option = std::string(header.substr(ARG.size()));
+        if (header.substr(0, kArg.size()) == kArg) {
+            c.option = std::string(header.substr(kArg.size()));
             continue;
         }
         bool directory = !header.empty() && header.back() == '/';

@@ -23,7 +23,7 @@ std::vector<std::string> indexedOperands()
     return operands;
 }
 
-const std::vector<OperandClass> CLASSES = {
+const std::vector<OperandClass> kClasses = {
     {"r", {"B", "C", "D", "E", "H", "L", "A"}},
     {"s", {"B", "C", "D", "E", "H", "L", "A"}},  // a second register, chosen apart from r
     {"m", {"B", "C", "D", "E", "H", "L", "(HL)", "A"}},
@@ -37,7 +37,7 @@ const std::vector<OperandClass> CLASSES = {
     {"(nn)", {"(0)", "(1234H)", "(65535)"}},
     {"cc", {"NZ", "Z", "NC", "C", "PO", "PE", "P", "M"}},
     {"jc", {"NZ", "Z", "NC", "C"}},
-    {"e", {JUMPTARGET}},
+    {"e", {kJumpTarget}},
     {"b", {"0", "1", "2", "3", "4", "5", "6", "7"}},
     {"t", {"0", "8", "16", "24", "32", "40", "48", "56"}},
 };
@@ -51,7 +51,7 @@ struct Row {
     std::string_view zilog = {};
 };
 
-const std::vector<Row> ROWS = {
+const std::vector<Row> kRows = {
     // No operands.
     {"NOP"}, {"RLCA"}, {"RRCA"}, {"RLA"}, {"RRA"}, {"DAA"}, {"CPL"}, {"SCF"}, {"CCF"}, {"HALT"},
     {"EXX"}, {"DI"}, {"EI"}, {"NEG"}, {"RETN"}, {"RETI"}, {"RRD"}, {"RLD"},
@@ -121,7 +121,7 @@ std::vector<Part> partsOf(std::string_view pattern)
     size_t at = 0;
     while (at < pattern.size()) {
         const OperandClass* found = nullptr;
-        for (const OperandClass& c : CLASSES)
+        for (const OperandClass& c : kClasses)
             if (pattern.substr(at, c.name.size()) == c.name && (!found || c.name.size() > found->name.size()))
                 found = &c;
         if (found) {
@@ -180,6 +180,6 @@ void expand(const Row& row, std::vector<Form>& forms)
 std::vector<Form> documentedForms()
 {
     std::vector<Form> forms;
-    for (const Row& row : ROWS) expand(row, forms);
+    for (const Row& row : kRows) expand(row, forms);
     return forms;
 }

@@ -9,10 +9,10 @@ namespace {
 
 using Texts = std::vector<OptText>;
 
-const Texts BYTES = {"0", "5", "255"};
-const Texts WORDS = {"0", "1234H", "65535"};
-const Texts ADDRESSES = {"(0)", "(1234H)", "(65535)"};
-const Texts PORTS = {"(0)", "(5)", "(255)"};
+const Texts kBytes = {"0", "5", "255"};
+const Texts kWords = {"0", "1234H", "65535"};
+const Texts kAddresses = {"(0)", "(1234H)", "(65535)"};
+const Texts kPorts = {"(0)", "(5)", "(255)"};
 
 Texts indexed(std::string_view prefix)
 {
@@ -38,7 +38,7 @@ Texts variants(const std::vector<OperandTest>& tests, std::optional<PieceKind> u
     for (const OperandTest& test : tests) {
         if (test.kind != TestKind::Begins) continue;
         if (test.text == "(IX" || test.text == "(IY") return indexed(test.text);
-        if (test.text == "(") return use == PieceKind::Port ? PORTS : ADDRESSES;
+        if (test.text == "(") return use == PieceKind::Port ? kPorts : kAddresses;
         return {std::string(test.text)};
     }
     for (const OperandTest& test : tests)
@@ -49,9 +49,9 @@ Texts variants(const std::vector<OperandTest>& tests, std::optional<PieceKind> u
         return {std::nullopt};
     }
     switch (*use) {
-    case PieceKind::Op8: return BYTES;
-    case PieceKind::Op16: return WORDS;
-    case PieceKind::Jump: return {std::string(JUMPTARGET)};
+    case PieceKind::Op8: return kBytes;
+    case PieceKind::Op16: return kWords;
+    case PieceKind::Jump: return {std::string(kJumpTarget)};
     default: throw std::logic_error("no representative operands for this output");
     }
 }

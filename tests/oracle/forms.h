@@ -8,7 +8,7 @@
 #include <vector>
 
 // The placeholder for a relative jump's label; the source writer names it.
-inline constexpr const char* JUMPTARGET = "TARGET";
+inline constexpr const char* kJumpTarget = "TARGET";
 
 enum class Reach { None, Backwards, Forwards };
 

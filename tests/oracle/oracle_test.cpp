@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr size_t LOADADDRESS = 32768;
+constexpr size_t kLoadAddress = 32768;
 
 std::string slotOf(const std::string& code, const Slot& slot)
 {
@@ -55,7 +55,7 @@ std::string lacking(const std::vector<Form>& first, const std::vector<Form>& sec
 TEST(Oracle, EveryDocumentedFormGivesTheBytesOfTheIndependentAssembler)
 {
     const std::vector<Form> forms = documentedForms();
-    const Sweep sweep = sweepOf(forms, LOADADDRESS);
+    const Sweep sweep = sweepOf(forms, kLoadAddress);
     Sandbox box;
     std::string failure;
     const auto expected = assembleWithGnu(box.dir(), sweep.zilog, failure);

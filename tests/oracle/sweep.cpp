@@ -4,12 +4,12 @@
 
 namespace {
 
-constexpr size_t PLAINSLOT = 8;
+constexpr size_t kPlainSlot = 8;
 // A jump slot holds the jump and its label 128 bytes behind it or 129
 // ahead of its start, the distances -128 and 127.
-constexpr size_t JUMPSLOT = 256;
-constexpr size_t BACKWARDS = 126;
-constexpr size_t FORWARDS = 129;
+constexpr size_t kJumpSlot = 256;
+constexpr size_t kBackwards = 126;
+constexpr size_t kForwards = 129;
 
 class Writer {
 public:
@@ -27,13 +27,13 @@ public:
     }
     void form(const Form& form, const std::string& target)
     {
-        keldo(std::string(" ").append(REPLACEALL(form.text, JUMPTARGET, target)));
-        zilog(std::string(" ").append(REPLACEALL(form.zilog, JUMPTARGET, target)));
+        keldo(std::string(" ").append(REPLACEALL(form.text, kJumpTarget, target)));
+        zilog(std::string(" ").append(REPLACEALL(form.zilog, kJumpTarget, target)));
     }
     void marker()
     {
-        keldo(" DEFB " + std::to_string(SLOTMARKER));
-        zilog(" .byte " + std::to_string(SLOTMARKER));
+        keldo(" DEFB " + std::to_string(kSlotMarker));
+        zilog(" .byte " + std::to_string(kSlotMarker));
     }
 
     std::string keldoText;
@@ -55,18 +55,18 @@ Sweep sweepOf(const std::vector<Form>& forms, size_t loadAddress)
     for (size_t i = 0; i < forms.size(); ++i) {
         const Form& form = forms[i];
         const std::string target = std::string("J").append(std::to_string(i));
-        const size_t size = form.reach == Reach::None ? PLAINSLOT : JUMPSLOT;
+        const size_t size = form.reach == Reach::None ? kPlainSlot : kJumpSlot;
         out.at(offset);
         switch (form.reach) {
         case Reach::None: out.form(form, target); break;
         case Reach::Backwards:
             out.label(target);
-            out.at(offset + BACKWARDS);
+            out.at(offset + kBackwards);
             out.form(form, target);
             break;
         case Reach::Forwards:
             out.form(form, target);
-            out.at(offset + FORWARDS);
+            out.at(offset + kForwards);
             out.label(target);
             break;
         }

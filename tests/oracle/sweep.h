@@ -9,7 +9,7 @@
 
 #include "forms.h"
 
-inline constexpr unsigned char SLOTMARKER = 0xAA;
+inline constexpr unsigned char kSlotMarker = 0xAA;
 
 struct Slot {
     size_t offset = 0;

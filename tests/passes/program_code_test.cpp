@@ -24,12 +24,12 @@ TEST(ProgramCode, PastTheImageLimitOnlyTheLengthCounts)
 {
     ProgramCode code;
     size_t piece = code.openPiece();
-    code.append(piece, std::string(MAXCODELENGTH - 1, 'x'));
+    code.append(piece, std::string(kMaxCodeLength - 1, 'x'));
     code.append(piece, "y");
-    EXPECT_EQ(code.length(), MAXCODELENGTH);
-    EXPECT_EQ(code.bytes(), std::string(MAXCODELENGTH - 1, 'x') + "y");
+    EXPECT_EQ(code.length(), kMaxCodeLength);
+    EXPECT_EQ(code.bytes(), std::string(kMaxCodeLength - 1, 'x') + "y");
     code.append(piece, "z");
     code.append(code.openPiece(), std::string(65535, 'w'));
-    EXPECT_EQ(code.length(), MAXCODELENGTH + 1 + 65535);
+    EXPECT_EQ(code.length(), kMaxCodeLength + 1 + 65535);
     EXPECT_EQ(code.bytes(), "");
 }

@@ -146,16 +146,16 @@ TEST(Scanner, RejectedLinesWithTheirMessages)
         std::string_view message;
     };
     const Row rows[] = {
-        {"DEFB 1,2,", msg::NOT_RECOGNIZED},
-        {"DEFB \"a\",", msg::NOT_RECOGNIZED},
-        {"DEFB \"a\",0", msg::UNTERMINATED_STRING},
-        {"DEFM \"abc", msg::UNTERMINATED_STRING},
-        {"DEFB '\"' ; x", msg::UNTERMINATED_STRING},
-        {"A B C", msg::NOT_RECOGNIZED},
-        {"LABEL \"a\"", msg::NOT_RECOGNIZED},
-        {"\"abc\"", msg::NOT_RECOGNIZED},
-        {"LD\tA,B", msg::NOT_RECOGNIZED},
-        {"NOP ,", msg::NOT_RECOGNIZED},
+        {"DEFB 1,2,", msg::kNotRecognized},
+        {"DEFB \"a\",", msg::kNotRecognized},
+        {"DEFB \"a\",0", msg::kUnterminatedString},
+        {"DEFM \"abc", msg::kUnterminatedString},
+        {"DEFB '\"' ; x", msg::kUnterminatedString},
+        {"A B C", msg::kNotRecognized},
+        {"LABEL \"a\"", msg::kNotRecognized},
+        {"\"abc\"", msg::kNotRecognized},
+        {"LD\tA,B", msg::kNotRecognized},
+        {"NOP ,", msg::kNotRecognized},
     };
     for (const auto& row : rows) {
         // three skipped lines before: empty, comment, blanks
@@ -295,8 +295,8 @@ TEST(Scanner, RandomLinesGiveAStatementOrAMessage)
     const std::vector<std::string> pieces = {
         "LD", "defm", "DEFB", "END", "NOP", "A", "(IX+", ")", "\"", "\"", ",", ",", ";", " ", " ", "  ", "\t", "\r",
         "\n", "\r\n", "\0"s, "\x80", "\xff", "#", "$", "&", "%", "(", "10", "1010B", "FFH", "h", "'", ":", "x"};
-    const std::string notRecognized = "\nT.ASM: "s + std::string(msg::NOT_RECOGNIZED) + " at line ";
-    const std::string unterminated = "\nT.ASM: "s + std::string(msg::UNTERMINATED_STRING) + " at line ";
+    const std::string notRecognized = "\nT.ASM: "s + std::string(msg::kNotRecognized) + " at line ";
+    const std::string unterminated = "\nT.ASM: "s + std::string(msg::kUnterminatedString) + " at line ";
     std::mt19937 random(20240601);
     for (int i = 0; i < 20000; ++i) {
         std::string text;

@@ -7,7 +7,7 @@
 
 TEST(LargeBuffer, BlocksOnEitherSideOfTheLimitHoldWhatIsWritten)
 {
-    for (size_t bytes : {size_t{1}, LARGEBLOCK - 1, LARGEBLOCK, size_t{5} * 1024 * 1024 + 3}) {
+    for (size_t bytes : {size_t{1}, kLargeBlock - 1, kLargeBlock, size_t{5} * 1024 * 1024 + 3}) {
         LargeAllocator<char> allocator;
         char* block = allocator.allocate(bytes);
         for (size_t i = 0; i < bytes; ++i) block[i] = static_cast<char>(i * 7);
@@ -21,9 +21,9 @@ TEST(LargeBuffer, BlocksOnEitherSideOfTheLimitHoldWhatIsWritten)
 TEST(LargeBuffer, LargeBlocksStartOnTwoMegabyteBoundaries)
 {
     LargeAllocator<char> allocator;
-    char* block = allocator.allocate(LARGEBLOCK);
+    char* block = allocator.allocate(kLargeBlock);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % (2 * 1024 * 1024), 0u);
-    allocator.deallocate(block, LARGEBLOCK);
+    allocator.deallocate(block, kLargeBlock);
 }
 
 TEST(LargeBuffer, ContainersGrowAcrossTheLimit)

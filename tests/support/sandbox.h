@@ -23,11 +23,11 @@ struct ChildSettings {
 
 // Far above the largest run of the tests, which takes under a second with
 // the sanitizers: a run still going at the end has hung.
-inline constexpr std::chrono::milliseconds RUNBOUND{60000};
+inline constexpr std::chrono::milliseconds kRunBound{60000};
 
 class Sandbox {
 public:
-    explicit Sandbox(std::chrono::milliseconds runBound = RUNBOUND);
+    explicit Sandbox(std::chrono::milliseconds runBound = kRunBound);
     ~Sandbox();
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;

@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::string FILENAME = "prog.asm";
+const std::string kFileName = "prog.asm";
 
 std::string messageOf(std::string_view text) { return "\nPROG.ASM: " + std::string(text) + " at line 7\n"; }
 
@@ -29,7 +29,7 @@ StatementRun runStatement(const std::string& statement, const LabelTable* table)
     CapturedRun run;
     StatementRun result;
     result.stop = stopOf([&] {
-        result.bytes = GETSTMT(FILENAME, STATEMENTADDRESS, mnemonic, op1, op2, 7, table, table ? nullptr : &sofar);
+        result.bytes = GETSTMT(kFileName, kStatementAddress, mnemonic, op1, op2, 7, table, table ? nullptr : &sofar);
     });
     result.output = run.output();
     return result;
@@ -40,11 +40,11 @@ void checkStatements(const std::vector<StatementCase>& cases, const LabelTable& 
     for (const StatementCase& c : cases) {
         const StatementRun code = runStatement(c.statement, &labels);
         const StatementRun length = runStatement(c.statement, nullptr);
-        if (c.expected == NOTRECOGNIZED) {
+        if (c.expected == kNotRecognizedLine) {
             EXPECT_FALSE(code.bytes) << c.statement;
-            EXPECT_EQ(code.output, messageOf(msg::NOT_RECOGNIZED)) << c.statement;
+            EXPECT_EQ(code.output, messageOf(msg::kNotRecognized)) << c.statement;
             EXPECT_FALSE(length.bytes) << c.statement << " in the label pass";
-            EXPECT_EQ(length.output, messageOf(msg::NOT_RECOGNIZED)) << c.statement << " in the label pass";
+            EXPECT_EQ(length.output, messageOf(msg::kNotRecognized)) << c.statement << " in the label pass";
             continue;
         }
         EXPECT_EQ(code.output + toHex(code.bytes.value_or("")), c.expected) << c.statement;

@@ -11,7 +11,7 @@
 #include "capture.h"
 #include "tables.h"
 
-inline constexpr int64_t STATEMENTADDRESS = 32768;
+inline constexpr int64_t kStatementAddress = 32768;
 
 struct StatementRun {
     std::optional<std::string> bytes;
@@ -22,8 +22,8 @@ struct StatementRun {
 // The code pass with the label table, or the label pass when it is null.
 StatementRun runStatement(const std::string& statement, const LabelTable* table);
 
-// The bytes of a statement in hex pairs, or NOTRECOGNIZED.
-inline const std::string NOTRECOGNIZED = "not recognized";
+// The bytes of a statement in hex pairs, or kNotRecognizedLine.
+inline const std::string kNotRecognizedLine = "not recognized";
 struct StatementCase {
     std::string statement;
     std::string expected;

@@ -7,10 +7,10 @@
 
 inline std::string codeOfTape(const std::string& tape)
 {
-    constexpr size_t LOADERSIZE = 75;
-    constexpr size_t CODESTART = LOADERSIZE + 24;
-    if (tape.size() < CODESTART) return {};
-    const size_t length = static_cast<unsigned char>(tape[LOADERSIZE + 14]) +
-                          256 * static_cast<size_t>(static_cast<unsigned char>(tape[LOADERSIZE + 15]));
-    return tape.substr(CODESTART, length);
+    constexpr size_t kLoaderSize = 75;
+    constexpr size_t kCodeStart = kLoaderSize + 24;
+    if (tape.size() < kCodeStart) return {};
+    const size_t length = static_cast<unsigned char>(tape[kLoaderSize + 14]) +
+                          256 * static_cast<size_t>(static_cast<unsigned char>(tape[kLoaderSize + 15]));
+    return tape.substr(kCodeStart, length);
 }
