@@ -1,6 +1,5 @@
-// ZX Spectrum tape images: TAP blocks, the 17-byte tape header, the BASIC
-// loader that loads and calls the code, the code blocks, writing the image
-// and starting the desktop's opener on it.
+// ZX Spectrum tape images: TAP blocks and the tape header, the BASIC loader,
+// the code blocks, writing the image and starting the desktop's opener on it.
 #pragma once
 
 #include <cstdint>
