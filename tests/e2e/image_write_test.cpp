@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kHead = "KELDO 1.50\n\nprog.asm\n";
+const std::string kHead = echoed("prog.asm");
 const std::string kCannotWrite = kHead + "\nCannot write file: prog.TAP\n";
 
 // 40,000 bytes of code: an image of 40,100 bytes.

@@ -23,7 +23,7 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 
-const std::string kHead = "KELDO 1.50\n\nprog.asm\n";
+const std::string kHead = echoed("prog.asm");
 constexpr rlim_t kKB = 1024;
 constexpr rlim_t kMB = 1024 * kKB;
 
@@ -36,23 +36,8 @@ ChildSettings addressSpaceOf(rlim_t bytes)
     return {{{RLIMIT_AS, bytes}}, {}, false};
 }
 
-std::string word(int value)
-{
-    return std::string{static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)};
-}
-
-std::string repeat(const std::string& piece, size_t times)
-{
-    std::string text;
-    text.reserve(piece.size() * times);
-    for (size_t i = 0; i < times; ++i) text += piece;
-    return text;
-}
-
 // About that many bytes of comment lines of 64 bytes each.
 std::string commentLines(size_t bytes) { return repeat("; " + std::string(60, 'c') + "\r\n", bytes / 64); }
-
-std::string codeOf(const std::string& image) { return image.size() < 100 ? "" : image.substr(99, image.size() - 100); }
 
 }  // namespace
 

@@ -11,25 +11,7 @@
 
 namespace {
 
-const std::string kHead = "KELDO 1.50\n\nprog.asm\n";
-
-// The code inside an image made with the built-in loader: the data block
-// after the 75 loader bytes and the 21-byte code header, without its
-// length, flag and checksum.
-std::string codeOf(const std::string& image) { return image.size() < 100 ? "" : image.substr(99, image.size() - 100); }
-
-std::string repeat(const std::string& piece, size_t times)
-{
-    std::string text;
-    text.reserve(piece.size() * times);
-    for (size_t i = 0; i < times; ++i) text += piece;
-    return text;
-}
-
-std::string word(int value)
-{
-    return std::string{static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)};
-}
+const std::string kHead = echoed("prog.asm");
 
 struct Outcome {
     std::string output;

@@ -187,3 +187,18 @@ std::string toHex(const std::string& bytes)
     }
     return hex;
 }
+
+std::string repeat(const std::string& piece, size_t times)
+{
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+std::string word(int value)
+{
+    return std::string{static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)};
+}
+
+std::string codeOf(const std::string& image) { return image.size() < 100 ? "" : image.substr(99, image.size() - 100); }

@@ -61,3 +61,11 @@ std::string crlf(const std::vector<std::string>& lines);
 std::string hexBytes(const std::string& hex);
 // A text of hexadecimal pairs from bytes, for readable failures.
 std::string toHex(const std::string& bytes);
+// The piece written that many times.
+std::string repeat(const std::string& piece, size_t times);
+// A 16-bit value as two bytes, low byte first.
+std::string word(int value);
+// The code inside an image made with the built-in loader: the data block
+// after the 75 loader bytes and the 21-byte code header, without its
+// length, flag and checksum.
+std::string codeOf(const std::string& image);
