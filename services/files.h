@@ -19,8 +19,13 @@ std::optional<LargeText> READSOURCE(std::string_view name);
 LargeText READTEXTFILE(std::string_view name);
 // The whole content byte for byte; empty when unreadable.
 std::string READWHOLEFILE(std::string_view name);
-// Gives the file exactly these bytes, or false and leaves it as it was: a
-// new file beside it takes its place once every byte is written. A link's
-// target is the file; a device or pipe is written as it is. A file that
-// may not be written is refused even in a folder that allows the rename.
+// Gives the file exactly these bytes, or false and leaves it as it was.
+// A plain file (one link, no attributes, its owner, group and mode
+// possible for a new file there) is replaced by a new one once every byte
+// is written; anything else is written in place, keeping its inode, and
+// put back when the write fails. Where nothing is, the new file gets the
+// name only when complete. The name is opened as given, so links lead and
+// protections hold as for any program; a pipe with no reader fails at once,
+// a device is written as it is. SIGINT, SIGTERM and SIGHUP during the
+// write end the run after the clean-up.
 bool WRITEWHOLEFILE(std::string_view name, std::string_view bytes);

@@ -72,7 +72,7 @@ TEST(ImageWrite, AWriteCutShortKeepsTheOldImage)
         Sandbox box;
         box.write("prog.asm", kProgram);
         box.write("prog.TAP", oldImage());
-        RunResult r = box.runWith({"prog"}, {{{RLIMIT_FSIZE, 32 * 1024}}, ignored, false});
+        RunResult r = box.runWith({"prog"}, {.limits = {{RLIMIT_FSIZE, 32 * 1024}}, .ignoredSignals = ignored});
         EXPECT_EQ(r.output, kCannotWrite);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(box.read("prog.TAP") == oldImage());
@@ -113,7 +113,7 @@ TEST(ImageWrite, TheOpenerGetsSIGXFSZAsKeldoGotIt)
                                    "echo $(( (0x$mask >> 24) & 1 )) > \"${0%/*}/opener.log\"\n");
         fs::permissions(box.dir() / ".bin/xdg-open", fs::perms::owner_all);
         box.write("prog.asm", kProgram);
-        RunResult r = box.runWith({"prog"}, {{}, ignored, false});
+        RunResult r = box.runWith({"prog"}, {.ignoredSignals = ignored});
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(box.openerCalls(), std::vector<std::string>{want});
     }
@@ -128,7 +128,7 @@ TEST(ImageWrite, AnImageTheUserMayNotWriteIsRefusedInAWritableFolder)
     box.write("prog.asm", kProgram);
     box.write("prog.TAP", oldImage());
     fs::permissions(box.dir() / "prog.TAP", fs::perms(0444));
-    RunResult r = box.runWith({"prog"}, {{}, {}, true});
+    RunResult r = box.runWith({"prog"}, {.unprivileged = true});
     EXPECT_EQ(r.output, kCannotWrite);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(box.read("prog.TAP") == oldImage());
@@ -137,7 +137,7 @@ TEST(ImageWrite, AnImageTheUserMayNotWriteIsRefusedInAWritableFolder)
 
     // Without the old image the same user writes a new one.
     fs::remove(box.dir() / "prog.TAP");
-    r = box.runWith({"prog"}, {{}, {}, true});
+    r = box.runWith({"prog"}, {.unprivileged = true});
     EXPECT_EQ(r.output, kHead);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(box.read("prog.TAP") == kNewImage);

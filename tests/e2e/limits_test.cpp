@@ -27,13 +27,13 @@ const std::string kHead = echoed("prog.asm");
 constexpr rlim_t kKB = 1024;
 constexpr rlim_t kMB = 1024 * kKB;
 
-ChildSettings stackOf(rlim_t bytes) { return {{{RLIMIT_STACK, bytes}}, {}, false}; }
+ChildSettings stackOf(rlim_t bytes) { return {.limits = {{RLIMIT_STACK, bytes}}}; }
 
 // An address-space limit, as "ulimit -v" sets it; none in the sanitizer build.
 ChildSettings addressSpaceOf(rlim_t bytes)
 {
     if (kSanitized) return {};
-    return {{{RLIMIT_AS, bytes}}, {}, false};
+    return {.limits = {{RLIMIT_AS, bytes}}};
 }
 
 // About that many bytes of comment lines of 64 bytes each.

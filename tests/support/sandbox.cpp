@@ -12,6 +12,10 @@
 #include <pwd.h>
 #include <sstream>
 #include <stdexcept>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -22,12 +26,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The child's wait status once it has ended, or none when it is still
-// running at the end of the bound. The pauses between looks grow, so that
-// a short run is seen at once and a long one costs little.
-std::optional<int> endedWithin(pid_t pid, std::chrono::milliseconds bound)
+// The child's next wait status (it ended, or a traced child stopped), or
+// none when nothing has changed by the deadline. The pauses between looks
+// grow, so that a short run is seen at once and a long one costs little.
+std::optional<int> statusBy(pid_t pid, std::chrono::steady_clock::time_point deadline)
 {
-    const auto deadline = std::chrono::steady_clock::now() + bound;
     std::chrono::microseconds pause(50);
     for (;;) {
         int status = 0;
@@ -37,6 +40,47 @@ std::optional<int> endedWithin(pid_t pid, std::chrono::milliseconds bound)
         if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::microseconds(10000));
+    }
+}
+
+void* signalArgument(int signal) { return reinterpret_cast<void*>(static_cast<intptr_t>(signal)); }
+
+// Follows the traced child from its stop after exec through the system
+// calls of its image write, sends the signal at the stop asked for (and
+// sets sent), and lets it run on untraced from there or from the end of
+// the write. The wait status when the child ended while traced.
+std::optional<int> interruptAt(pid_t pid, const Interruption& interruption,
+                               std::chrono::steady_clock::time_point deadline, bool& sent)
+{
+    bool execStop = true;
+    int markers = 0;  // calls that set SIGXFSZ: the write's first and last
+    int stops = 0;
+    for (;;) {
+        const std::optional<int> status = statusBy(pid, deadline);
+        if (!status || !WIFSTOPPED(*status)) return status;
+        int pass = WSTOPSIG(*status);
+        if (execStop) {
+            execStop = false;
+            ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, signalArgument(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+            pass = 0;
+        } else if (pass == (SIGTRAP | 0x80)) {
+            __ptrace_syscall_info info {};
+            ::ptrace(PTRACE_GET_SYSCALL_INFO, pid, reinterpret_cast<void*>(sizeof info), &info);
+            const bool marker = info.op == PTRACE_SYSCALL_INFO_ENTRY && info.entry.nr == SYS_rt_sigaction &&
+                                info.entry.args[0] == SIGXFSZ;
+            markers += marker ? 1 : 0;
+            if (markers > 0 && ++stops == interruption.atStop) {
+                ::kill(pid, interruption.signal);
+                sent = true;
+            }
+            if (sent || markers == 2) {
+                ::ptrace(PTRACE_DETACH, pid, nullptr, nullptr);
+                return std::nullopt;
+            }
+            pass = 0;
+        }
+        // A signal keldo got on its own goes on to it.
+        ::ptrace(PTRACE_SYSCALL, pid, nullptr, signalArgument(pass));
     }
 }
 
@@ -90,12 +134,22 @@ RunResult Sandbox::run(const std::vector<std::string>& args) const { return runW
 
 RunResult Sandbox::runWith(const std::vector<std::string>& args, const ChildSettings& settings) const
 {
+    std::vector<std::string> argv{KELDO_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return spawn(std::move(argv), settings);
+}
+
+RunResult Sandbox::shell(const std::string& command, const ChildSettings& settings) const
+{
+    return spawn({"/bin/sh", "-c", command}, settings);
+}
+
+RunResult Sandbox::spawn(std::vector<std::string> argStrings, const ChildSettings& settings) const
+{
     // Everything the child needs is made before the fork: between fork and
     // exec it makes only async-signal-safe calls.
     std::string outPath = (dir_ / ".stdout").string();
     std::string dir = dir_.string();
-    std::vector<std::string> argStrings{KELDO_BINARY};
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : argStrings) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -104,6 +158,8 @@ RunResult Sandbox::runWith(const std::vector<std::string>& args, const ChildSett
     std::vector<std::string> envStrings{"PATH=" + bin_.string()};
     for (char** e = environ; *e; ++e)
         if (std::string(*e).rfind("PATH=", 0) != 0) envStrings.emplace_back(*e);
+    // The leak check at the end of a sanitizer build's run reads /proc.
+    if (settings.withoutProc) envStrings.emplace_back("ASAN_OPTIONS=detect_leaks=0");
     std::vector<char*> envp;
     for (auto& e : envStrings) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -128,11 +184,20 @@ RunResult Sandbox::runWith(const std::vector<std::string>& args, const ChildSett
         ignore.sa_handler = SIG_IGN;
         for (int signal : settings.ignoredSignals)
             if (::sigaction(signal, &ignore, nullptr) != 0) ::_exit(126);
+        if (settings.withoutProc &&
+            (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+             ::mount("none", "/proc", "tmpfs", 0, "size=4k") != 0))
+            ::_exit(126);
         if (nobody && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)) ::_exit(126);
-        ::execve(KELDO_BINARY, argv.data(), envp.data());
+        if (settings.interruption && ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(126);
+        ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
-    const std::optional<int> ended = endedWithin(pid, runBound_);
+    const auto deadline = std::chrono::steady_clock::now() + runBound_;
+    RunResult result;
+    std::optional<int> ended;
+    if (settings.interruption) ended = interruptAt(pid, *settings.interruption, deadline, result.interrupted);
+    if (!ended) ended = statusBy(pid, deadline);
     if (!ended) {
         ::kill(-pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
@@ -140,8 +205,6 @@ RunResult Sandbox::runWith(const std::vector<std::string>& args, const ChildSett
                                  " ms and was killed");
     }
     const int status = *ended;
-
-    RunResult result;
     result.output = read(".stdout");
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <utility>
@@ -11,7 +12,17 @@
 
 struct RunResult {
     std::string output;  // standard output, byte for byte
-    int exitCode = -1;
+    int exitCode = -1;   // 128 and the signal's number for a run a signal ended
+    bool interrupted = false;  // the signal of the interruption was sent
+};
+
+// A signal sent to keldo at one of the system-call stops of its image
+// write, counted from 1 at the entry of the call that sets SIGXFSZ aside
+// for the write, up to the entry of the call that gives it back. keldo is
+// traced up to there (ptrace) and then runs on freely.
+struct Interruption {
+    int signal = 0;
+    int atStop = 0;
 };
 
 // What the keldo process alone gets, set in it between fork and exec.
@@ -19,6 +30,10 @@ struct ChildSettings {
     std::vector<std::pair<int, rlim_t>> limits;  // setrlimit resource and value (soft and hard)
     std::vector<int> ignoredSignals;
     bool unprivileged = false;  // when the tests run as root: as the user nobody
+    // In a mount namespace of its own with an empty /proc: a system that
+    // offers no way to name an unnamed file (root only).
+    bool withoutProc = false;
+    std::optional<Interruption> interruption;
 };
 
 // Far above the largest run of the tests, which takes under a second with
@@ -42,10 +57,14 @@ public:
     RunResult run(const std::vector<std::string>& args) const;
     // The same with limits, ignored signals or another user for keldo alone.
     RunResult runWith(const std::vector<std::string>& args, const ChildSettings& settings) const;
+    // Runs sh -c with the command in the directory, as keldo would be run.
+    RunResult shell(const std::string& command, const ChildSettings& settings = {}) const;
     // One entry per start of the opener: its arguments joined by "\x1F".
     std::vector<std::string> openerCalls() const;
 
 private:
+    RunResult spawn(std::vector<std::string> argv, const ChildSettings& settings) const;
+
     std::filesystem::path dir_;
     std::filesystem::path bin_;
     std::chrono::milliseconds runBound_;

@@ -1,0 +1,101 @@
+#include "new_file.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A hidden name in the folder that claim takes; claim fails with EEXIST
+// where the name is taken already, and then another is tried.
+std::optional<std::string> claimHidden(const std::string& folder, const std::function<bool(const char*)>& claim)
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    auto seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                (static_cast<uint64_t>(::getpid()) << 40);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = folder + ".keldo-";
+        for (int i = 0; i < 6; ++i) {
+            seed = seed * 6364136223846793005u + 1442695040888963407u;
+            name.push_back(kLetters[(seed >> 33) % (sizeof kLetters - 1)]);
+        }
+        if (claim(name.c_str())) return name;
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The name by which an open file can be linked: the process's own view of it.
+std::string selfName(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+bool linkFile(int fd, const char* path)
+{
+    return ::linkat(AT_FDCWD, selfName(fd).c_str(), AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0;
+}
+
+}  // namespace
+
+NewFile::NewFile(std::string folder, int fd, bool unnamed) : folder_(std::move(folder)), fd_(fd), unnamed_(unnamed)
+{
+}
+
+NewFile::NewFile(NewFile&& other) noexcept
+    : folder_(std::move(other.folder_)), fd_(other.fd_), unnamed_(other.unnamed_), hidden_(std::move(other.hidden_))
+{
+    other.fd_ = -1;
+    other.hidden_.clear();
+}
+
+NewFile::~NewFile()
+{
+    if (fd_ >= 0) ::close(fd_);
+    if (!hidden_.empty()) ::unlink(hidden_.c_str());
+}
+
+std::optional<NewFile> NewFile::make(const std::string& folder)
+{
+    const int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY;
+#ifdef O_TMPFILE
+    // Linked later through /proc; without it, the hidden name serves.
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | flags, 0666);
+    if (fd >= 0 && ::access(selfName(fd).c_str(), F_OK) == 0) return NewFile(folder, fd, true);
+    if (fd >= 0) ::close(fd);
+#endif
+    int hiddenFd = -1;
+    auto hidden = claimHidden(folder, [&](const char* name) {
+        hiddenFd = ::open(name, O_CREAT | O_EXCL | flags, 0666);
+        return hiddenFd >= 0;
+    });
+    if (!hidden) return std::nullopt;
+    NewFile file(folder, hiddenFd, false);
+    file.hidden_ = *hidden;
+    return file;
+}
+
+bool NewFile::closed()
+{
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+}
+
+bool NewFile::name(const std::string& path, bool replace)
+{
+    if (unnamed_) {
+        if (!replace) {
+            const bool linked = linkFile(fd_, path.c_str());
+            closed();
+            return linked;
+        }
+        // No link replaces a name: the file gets a hidden one first.
+        auto hidden = claimHidden(folder_, [&](const char* name) { return linkFile(fd_, name); });
+        if (!hidden) return false;
+        hidden_ = *hidden;
+    }
+    if (!closed() || ::rename(hidden_.c_str(), path.c_str()) != 0) return false;
+    hidden_.clear();
+    return true;
+}
