@@ -1,16 +1,20 @@
 // How the image reaches the disk and the opener: a write that fails keeps
-// the old image, an image the user may not write is refused, a link's
-// target gets the image and a device is written as it is, and no name
-// reaches the opener as an option.
+// the old image, whichever way it is written, and leaves nothing behind; an
+// image the user may not write is refused, a link's target gets the image,
+// a device is written as it is, a pipe with no reader fails at once, and no
+// name reaches the opener as an option.
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <set>
+#include <fcntl.h>
+#include <optional>
+#include <unistd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "image_fixture.h"
+#include "private_mount.h"
 #include "sandbox.h"
-#include "tape.h"
 
 namespace fs = std::filesystem;
 
@@ -18,34 +22,8 @@ namespace {
 
 const std::string kHead = echoed("prog.asm");
 const std::string kCannotWrite = kHead + "\nCannot write file: prog.TAP\n";
-
-// 40,000 bytes of code: an image of 40,100 bytes.
-const std::string kProgram = crlf({"        ORG 0", "        DEFS 40000"});
-const std::string kNewImage = LOADERBLOCKS(0) + CODEBLOCKS("prog", 0, std::string(40000, '\0'));
-
-// Bytes that no image holds, longer than the new one.
-std::string oldImage()
-{
-    std::string bytes;
-    for (int i = 0; i < 70000; ++i) bytes.push_back(static_cast<char>(i * 7 + 1));
-    return bytes;
-}
-
-// The names in a folder, its dot files included.
-std::set<std::string> namesIn(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-}
-
-// What a sandbox holds beside these files: the stand-in opener's folder
-// and keldo's output.
-std::set<std::string> onlyThese(std::set<std::string> names)
-{
-    names.insert({".bin", ".stdout"});
-    return names;
-}
+const std::string kProgram = imageProgram();
+const std::string kNewImage = newImage();
 
 mode_t modeOf(const fs::path& path)
 {
@@ -60,6 +38,8 @@ mode_t fileCreationMask()
     return mask;
 }
 
+constexpr rlim_t k32KB = 32 * 1024;
+
 }  // namespace
 
 TEST(ImageWrite, AWriteCutShortKeepsTheOldImage)
@@ -72,7 +52,7 @@ TEST(ImageWrite, AWriteCutShortKeepsTheOldImage)
         Sandbox box;
         box.write("prog.asm", kProgram);
         box.write("prog.TAP", oldImage());
-        RunResult r = box.runWith({"prog"}, {.limits = {{RLIMIT_FSIZE, 32 * 1024}}, .ignoredSignals = ignored});
+        RunResult r = box.runWith({"prog"}, {.limits = {{RLIMIT_FSIZE, k32KB}}, .ignoredSignals = ignored});
         EXPECT_EQ(r.output, kCannotWrite);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(box.read("prog.TAP") == oldImage());
@@ -201,4 +181,138 @@ TEST(ImageWrite, NoNameReachesTheOpenerAsAnOption)
         EXPECT_TRUE(box.exists(source + ".TAP")) << source;
         EXPECT_EQ(box.openerCalls(), std::vector<std::string>{opened});
     }
+}
+
+TEST(ImageWrite, WhereTheFolderTakesNoNewFileTheImageIsWrittenInPlace)
+{
+    // The user nobody may write root's image but make no file beside it. A
+    // write that succeeds leaves exactly the new bytes, also over a longer
+    // old image; one cut short by a file-size limit, before or after the
+    // old length, puts the old bytes back.
+    struct Case {
+        size_t oldLength;
+        std::optional<rlim_t> sizeLimit;
+        bool written;
+    };
+    const Case cases[] = {{70000, {}, true}, {100, {}, true}, {70000, k32KB, false}, {20000, k32KB, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.oldLength) + (c.sizeLimit ? " with a limit" : ""));
+        Sandbox box;
+        fs::permissions(box.dir(), fs::perms(0755));
+        box.write("prog.asm", kProgram);
+        box.write("prog.TAP", oldImage(c.oldLength));
+        fs::permissions(box.dir() / "prog.TAP", fs::perms(0666));
+        const ino_t inode = statusOf(box.dir() / "prog.TAP").st_ino;
+        ChildSettings settings{.unprivileged = true};
+        if (c.sizeLimit) settings.limits = {{RLIMIT_FSIZE, *c.sizeLimit}};
+        RunResult r = box.runWith({"prog"}, settings);
+        EXPECT_EQ(r.output, c.written ? kHead : kCannotWrite);
+        EXPECT_EQ(r.exitCode, c.written ? 0 : 1);
+        EXPECT_TRUE(box.read("prog.TAP") == (c.written ? kNewImage : oldImage(c.oldLength)));
+        EXPECT_EQ(statusOf(box.dir() / "prog.TAP").st_ino, inode);
+        EXPECT_EQ(namesIn(box.dir()), onlyThese({"prog.asm", "prog.TAP"}));
+    }
+}
+
+TEST(ImageWrite, AFullFileSystemKeepsTheOldImageOrLeavesNone)
+{
+    // A small tmpfs holding the source: no inode left for a new file, or no
+    // room for the image; the new image unnamed while written, or under a
+    // hidden name where the system offers no unnamed files.
+    struct Case {
+        const char* name;
+        std::optional<size_t> oldLength;
+        const char* options;
+        bool withoutProc;
+    };
+    const Case cases[] = {
+        {"no inode, an old image", 20000, "size=32k,nr_inodes=3", false},
+        {"no inode, no image", {}, "size=32k,nr_inodes=2", false},
+        {"no room, no image", {}, "size=32k", false},
+        {"no room, no image, a hidden name", {}, "size=32k", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sandbox box;
+        fs::create_directory(box.dir() / "small");
+        PrivateMount small = PrivateMount::tmpfs(box.dir() / "small", c.options);
+        box.write("small/prog.asm", kProgram);
+        if (c.oldLength) box.write("small/prog.TAP", oldImage(*c.oldLength));
+        RunResult r = box.runWith({"small/prog"}, {.withoutProc = c.withoutProc});
+        EXPECT_EQ(r.output, echoed("small/prog.asm", {"Cannot write file: small/prog.TAP"}));
+        EXPECT_EQ(r.exitCode, 1);
+        std::set<std::string> names{"prog.asm"};
+        if (c.oldLength) {
+            EXPECT_TRUE(box.read("small/prog.TAP") == oldImage(*c.oldLength));
+            names.insert("prog.TAP");
+        }
+        EXPECT_EQ(namesIn(box.dir() / "small"), names);
+        EXPECT_TRUE(box.openerCalls().empty());
+    }
+}
+
+TEST(ImageWrite, TheNewFileIsMadeBesideTheImageUnderANameThatFits)
+{
+    // An image with a short name and one of 255 bytes, in a folder other
+    // than the current one, which the user may not write: the image is
+    // replaced by a new file (a new inode) when the write succeeds, and a
+    // write cut short leaves the old image and nothing beside it; the new
+    // file unnamed while written or hidden.
+    const std::string longest = "sub/" + std::string(251, 'a');
+    struct Case {
+        std::string base;
+        bool withoutProc;
+    };
+    const Case cases[] = {{longest, false}, {longest, true}, {"sub/prog", false}, {"sub/prog", true}};
+    for (const auto& c : cases) {
+        for (bool cut : {false, true}) {
+            SCOPED_TRACE(c.base.substr(0, 12) + (c.withoutProc ? ", hidden" : "") + (cut ? ", cut short" : ""));
+            Sandbox box;
+            fs::permissions(box.dir(), fs::perms(0755));
+            fs::create_directory(box.dir() / "sub");
+            fs::permissions(box.dir() / "sub", fs::perms::all);
+            const std::string image = c.base + ".TAP";
+            box.write(c.base + ".asm", kProgram);
+            box.write(image, oldImage());
+            const auto before = namesIn(box.dir() / "sub");
+            // The user nobody may have the old image's owner and group.
+            ASSERT_EQ(::chown((box.dir() / image).c_str(), nobodyUser(), nobodyGroup()), 0);
+            const ino_t inode = statusOf(box.dir() / image).st_ino;
+            ChildSettings settings{.unprivileged = true, .withoutProc = c.withoutProc};
+            if (cut) settings.limits = {{RLIMIT_FSIZE, k32KB}};
+            RunResult r = box.runWith({c.base}, settings);
+            EXPECT_EQ(r.output, echoed(c.base + ".asm", cut ? std::vector<std::string>{"Cannot write file: " + image}
+                                                            : std::vector<std::string>{}));
+            EXPECT_EQ(r.exitCode, cut ? 1 : 0);
+            EXPECT_TRUE(box.read(image) == (cut ? oldImage() : newImage(c.base)));
+            EXPECT_EQ(statusOf(box.dir() / image).st_ino != inode, !cut);
+            EXPECT_EQ(statusOf(box.dir() / image).st_uid, nobodyUser());
+            EXPECT_EQ(namesIn(box.dir() / "sub"), before);
+        }
+    }
+}
+
+TEST(ImageWrite, APipeInTheImagesPlaceNeedsAReader)
+{
+    // With no reader the run fails at once; with one it gets the image.
+    Sandbox box(std::chrono::milliseconds(10000));
+    box.write("prog.asm", kProgram);
+    ASSERT_EQ(::mkfifo((box.dir() / "prog.TAP").c_str(), 0644), 0);
+    RunResult r = box.run({"prog"});
+    EXPECT_EQ(r.output, kCannotWrite);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(box.openerCalls().empty());
+
+    // The image fits the pipe's buffer, so it is read after the run.
+    const int reader = ::open((box.dir() / "prog.TAP").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    r = box.run({"prog"});
+    std::string got(kNewImage.size() + 1, '\0');
+    const ssize_t length = ::read(reader, got.data(), got.size());
+    ::close(reader);
+    EXPECT_EQ(r.output, kHead);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(got.substr(0, static_cast<size_t>(std::max<ssize_t>(length, 0))) == kNewImage);
+    EXPECT_TRUE(fs::is_fifo(box.dir() / "prog.TAP"));
+    EXPECT_EQ(box.openerCalls(), std::vector<std::string>{"prog.TAP"});
 }

@@ -1,0 +1,55 @@
+#include "image_fixture.h"
+
+#include <pwd.h>
+#include <stdexcept>
+
+#include "sandbox.h"
+#include "tape.h"
+
+namespace fs = std::filesystem;
+
+std::string imageProgram() { return crlf({"        ORG 0", "        DEFS 40000"}); }
+
+std::string newImage(const std::string& baseName)
+{
+    return LOADERBLOCKS(0) + CODEBLOCKS(baseName, 0, std::string(40000, '\0'));
+}
+
+std::string oldImage(size_t length)
+{
+    std::string bytes;
+    for (size_t i = 0; i < length; ++i) bytes.push_back(static_cast<char>(i * 7 + 1));
+    return bytes;
+}
+
+std::set<std::string> namesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::set<std::string> onlyThese(std::set<std::string> names)
+{
+    names.insert({".bin", ".stdout"});
+    return names;
+}
+
+struct stat statusOf(const fs::path& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) info = {};
+    return info;
+}
+
+namespace {
+const passwd& nobody()
+{
+    const passwd* entry = ::getpwnam("nobody");
+    if (!entry) throw std::runtime_error("no user nobody");
+    return *entry;
+}
+}  // namespace
+
+uid_t nobodyUser() { return nobody().pw_uid; }
+gid_t nobodyGroup() { return nobody().pw_gid; }

@@ -1,0 +1,40 @@
+#include "private_mount.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sched.h>
+#include <stdexcept>
+#include <sys/mount.h>
+
+namespace {
+
+void mountOrThrow(const char* source, const std::filesystem::path& target, const char* type, unsigned long flags,
+                  const char* options)
+{
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(source, target.c_str(), type, flags, options) != 0)
+        throw std::runtime_error("cannot mount on " + target.string() + ": " + std::strerror(errno));
+}
+
+}  // namespace
+
+PrivateMount::PrivateMount(std::filesystem::path target) : target_(std::move(target)) {}
+
+PrivateMount::PrivateMount(PrivateMount&& other) noexcept : target_(std::move(other.target_)) { other.target_.clear(); }
+
+PrivateMount::~PrivateMount()
+{
+    if (!target_.empty()) ::umount2(target_.c_str(), MNT_DETACH);
+}
+
+PrivateMount PrivateMount::tmpfs(const std::filesystem::path& folder, const std::string& options)
+{
+    mountOrThrow("keldo-test", folder, "tmpfs", 0, options.c_str());
+    return PrivateMount(folder);
+}
+
+PrivateMount PrivateMount::bind(const std::filesystem::path& source, const std::filesystem::path& target)
+{
+    mountOrThrow(source.c_str(), target, nullptr, MS_BIND, nullptr);
+    return PrivateMount(target);
+}
