@@ -89,11 +89,12 @@ TEST(Limits, ParenthesesAHalfMegabyteDeepUnderAOneMegabyteStack)
     }
 }
 
-TEST(Limits, FortyMegabytesOfCommentsInAQuarterGigabyte)
+TEST(Limits, FortyMegabytesOfCommentsInEightyMegabytes)
 {
+    // The source itself takes 40 MB: the statement list may reserve little.
     Sandbox box;
     box.write("prog.asm", crlf({"        ORG 32768"}) + commentLines(40 * kMB) + crlf({"        RET"}));
-    RunResult r = box.runWith({"prog"}, addressSpaceOf(250000 * kKB));
+    RunResult r = box.runWith({"prog"}, addressSpaceOf(80 * kMB));
     EXPECT_EQ(r.output, kHead);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(toHex(codeOf(box.read("prog.TAP"))), "C9");
