@@ -223,7 +223,7 @@ TEST(ImageWrite, AFullFileSystemKeepsTheOldImageOrLeavesNone)
         const char* name;
         std::optional<size_t> oldLength;
         const char* options;
-        bool withoutProc;
+        bool withoutUnnamedFiles;
     };
     const Case cases[] = {
         {"no inode, an old image", 20000, "size=32k,nr_inodes=3", false},
@@ -238,7 +238,7 @@ TEST(ImageWrite, AFullFileSystemKeepsTheOldImageOrLeavesNone)
         PrivateMount small = PrivateMount::tmpfs(box.dir() / "small", c.options);
         box.write("small/prog.asm", kProgram);
         if (c.oldLength) box.write("small/prog.TAP", oldImage(*c.oldLength));
-        RunResult r = box.runWith({"small/prog"}, {.withoutProc = c.withoutProc});
+        RunResult r = box.runWith({"small/prog"}, {.withoutUnnamedFiles = c.withoutUnnamedFiles});
         EXPECT_EQ(r.output, echoed("small/prog.asm", {"Cannot write file: small/prog.TAP"}));
         EXPECT_EQ(r.exitCode, 1);
         std::set<std::string> names{"prog.asm"};
@@ -261,12 +261,12 @@ TEST(ImageWrite, TheNewFileIsMadeBesideTheImageUnderANameThatFits)
     const std::string longest = "sub/" + std::string(251, 'a');
     struct Case {
         std::string base;
-        bool withoutProc;
+        bool withoutUnnamedFiles;
     };
     const Case cases[] = {{longest, false}, {longest, true}, {"sub/prog", false}, {"sub/prog", true}};
     for (const auto& c : cases) {
         for (bool cut : {false, true}) {
-            SCOPED_TRACE(c.base.substr(0, 12) + (c.withoutProc ? ", hidden" : "") + (cut ? ", cut short" : ""));
+            SCOPED_TRACE(c.base.substr(0, 12) + (c.withoutUnnamedFiles ? ", hidden" : "") + (cut ? ", cut short" : ""));
             Sandbox box;
             fs::permissions(box.dir(), fs::perms(0755));
             fs::create_directory(box.dir() / "sub");
@@ -278,7 +278,7 @@ TEST(ImageWrite, TheNewFileIsMadeBesideTheImageUnderANameThatFits)
             // The user nobody may have the old image's owner and group.
             ASSERT_EQ(::chown((box.dir() / image).c_str(), nobodyUser(), nobodyGroup()), 0);
             const ino_t inode = statusOf(box.dir() / image).st_ino;
-            ChildSettings settings{.unprivileged = true, .withoutProc = c.withoutProc};
+            ChildSettings settings{.unprivileged = true, .withoutUnnamedFiles = c.withoutUnnamedFiles};
             if (cut) settings.limits = {{RLIMIT_FSIZE, k32KB}};
             RunResult r = box.runWith({c.base}, settings);
             EXPECT_EQ(r.output, echoed(c.base + ".asm", cut ? std::vector<std::string>{"Cannot write file: " + image}

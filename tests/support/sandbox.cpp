@@ -27,20 +27,40 @@ namespace fs = std::filesystem;
 namespace {
 
 // The child's next wait status (it ended, or a traced child stopped), or
-// none when nothing has changed by the deadline. The pauses between looks
-// grow, so that a short run is seen at once and a long one costs little.
+// none when nothing has changed by the deadline. The first looks only
+// yield, as a traced child stops hundreds of times in a run; then the
+// pauses between looks grow, so that a long run costs little.
 std::optional<int> statusBy(pid_t pid, std::chrono::steady_clock::time_point deadline)
 {
     std::chrono::microseconds pause(50);
-    for (;;) {
+    for (int look = 0;; ++look) {
         int status = 0;
         const pid_t got = ::waitpid(pid, &status, WNOHANG);
         if (got == pid) return status;
         if (got < 0 && errno != EINTR) throw std::runtime_error("cannot wait for keldo");
         if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        if (look < 1000) {
+            std::this_thread::yield();
+            continue;
+        }
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::microseconds(10000));
     }
+}
+
+// "/proc/PID/fd" for the calling process, written into the buffer without
+// allocating, as a child between fork and exec must.
+const char* ownFdFolder(char (&buffer)[32])
+{
+    char digits[16];
+    int count = 0;
+    for (pid_t pid = ::getpid(); pid > 0 && count < 16; pid /= 10) digits[count++] = static_cast<char>('0' + pid % 10);
+    char* at = buffer;
+    for (const char* part = "/proc/"; *part;) *at++ = *part++;
+    while (count > 0) *at++ = digits[--count];
+    for (const char* part = "/fd"; *part;) *at++ = *part++;
+    *at = '\0';
+    return buffer;
 }
 
 void* signalArgument(int signal) { return reinterpret_cast<void*>(static_cast<intptr_t>(signal)); }
@@ -158,8 +178,6 @@ RunResult Sandbox::spawn(std::vector<std::string> argStrings, const ChildSetting
     std::vector<std::string> envStrings{"PATH=" + bin_.string()};
     for (char** e = environ; *e; ++e)
         if (std::string(*e).rfind("PATH=", 0) != 0) envStrings.emplace_back(*e);
-    // The leak check at the end of a sanitizer build's run reads /proc.
-    if (settings.withoutProc) envStrings.emplace_back("ASAN_OPTIONS=detect_leaks=0");
     std::vector<char*> envp;
     for (auto& e : envStrings) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -170,6 +188,7 @@ RunResult Sandbox::spawn(std::vector<std::string> argStrings, const ChildSetting
     const uid_t uid = nobody ? nobody->pw_uid : 0;
     const gid_t gid = nobody ? nobody->pw_gid : 0;
 
+    char fdFolder[32];
     pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error("cannot fork");
     if (pid == 0) {
@@ -184,9 +203,9 @@ RunResult Sandbox::spawn(std::vector<std::string> argStrings, const ChildSetting
         ignore.sa_handler = SIG_IGN;
         for (int signal : settings.ignoredSignals)
             if (::sigaction(signal, &ignore, nullptr) != 0) ::_exit(126);
-        if (settings.withoutProc &&
+        if (settings.withoutUnnamedFiles &&
             (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-             ::mount("none", "/proc", "tmpfs", 0, "size=4k") != 0))
+             ::mount("none", ownFdFolder(fdFolder), "tmpfs", 0, "size=4k") != 0))
             ::_exit(126);
         if (nobody && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)) ::_exit(126);
         if (settings.interruption && ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(126);

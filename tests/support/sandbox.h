@@ -30,9 +30,9 @@ struct ChildSettings {
     std::vector<std::pair<int, rlim_t>> limits;  // setrlimit resource and value (soft and hard)
     std::vector<int> ignoredSignals;
     bool unprivileged = false;  // when the tests run as root: as the user nobody
-    // In a mount namespace of its own with an empty /proc: a system that
-    // offers no way to name an unnamed file (root only).
-    bool withoutProc = false;
+    // In a mount namespace of its own with its /proc/self/fd hidden: a
+    // system that offers no way to name an unnamed file (root only).
+    bool withoutUnnamedFiles = false;
     std::optional<Interruption> interruption;
 };
 
