@@ -29,7 +29,8 @@ std::string CODEBLOCKS(std::string_view baseName, int64_t loadAddress, std::stri
 // names are made from it.
 std::string BASENAME(std::string_view mainName);
 // Writes base name + ".TAP" (loader, then code) and starts the opener on
-// it; false after a message when the code does not fit or the write fails.
+// it; false after a message when the code does not fit, the override
+// loader cannot be read or the write fails.
 // The length is the whole code's: past the limit the bytes are not kept.
 bool WRITEIMAGE(std::string_view mainName, int64_t loadAddress, std::string_view code, int64_t length);
 // Starts the desktop opener on the file and waits; its exit status, or -1.
