@@ -21,7 +21,7 @@ std::string eachItem(std::string_view text, Encoder encode)
     std::string spaced(text);
     std::replace(spaced.begin(), spaced.end(), ',', ' ');
     std::string bytes;
-    for (std::string_view item : kWords(spaced)) bytes += encode(item);
+    for (std::string_view item : SPLITWORDS(spaced)) bytes += encode(item);
     return bytes;
 }
 
