@@ -6,7 +6,7 @@
 #include "console.h"
 #include "keywords.h"
 #include "messages.h"
-#include "rules.h"
+#include "rule_index.h"
 
 namespace {
 
