@@ -1,9 +1,9 @@
 #include "operands.h"
 
-#include "console.h"
 #include "literals.h"
 #include "messages.h"
 #include "operand_values.h"
+#include "run_state.h"
 #include "text.h"
 
 namespace {
