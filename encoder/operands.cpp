@@ -53,6 +53,12 @@ std::string OPDSP(std::string_view file, std::string_view text, const LabelTable
     return BYTECHAR(WRAPPED(file, SHOWNTEXT(displacement), value, 256, line));
 }
 
+std::string OPSTR(std::string_view file, std::string_view text, int64_t line)
+{
+    if (!ENDSWITH(text, "\"")) OPERANDERROR(file, {msg::kUnterminatedString}, line);
+    return std::string(WITHOUTENDS(text));
+}
+
 std::string OPPRT(std::string_view file, std::string_view text, const LabelTable* table, int64_t line)
 {
     return OP8(file, WITHOUTENDS(text), table, line);

@@ -110,10 +110,16 @@ class IndexedBlock;
 // that rule are computed left to right.
 BlockResult RUNBLOCK(const IndexedBlock& block, const StatementInput& input);
 
-// The rule blocks, one table per group of keywords.
+// The rule blocks, one table per group of keywords, made when asked for.
 BlockTable DIRECTIVERULES();
 BlockTable NOOPERANDRULES();
 BlockTable ARITHMETICRULES();
 BlockTable LOADRULES();
 BlockTable JUMPRULES();
+BlockTable STACKEXCHANGERULES();
+BlockTable PORTINTERRUPTRULES();
 BlockTable BITRULES();
+// The tables of the instructions: every table but the directives'.
+inline constexpr std::array<BlockTable (*)(), 7> kInstructionRules = {
+    NOOPERANDRULES, ARITHMETICRULES, LOADRULES, JUMPRULES, STACKEXCHANGERULES, PORTINTERRUPTRULES, BITRULES,
+};

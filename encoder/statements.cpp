@@ -35,9 +35,8 @@ public:
     {
         // One table at a time, its blocks moved into the index, so the
         // rules are never held twice.
-        for (BlockTable (*rules)() : {DIRECTIVERULES, NOOPERANDRULES, ARITHMETICRULES, LOADRULES, JUMPRULES, BITRULES})
-            for (auto& [keyword, block] : rules())
-                if (auto position = KEYWORDPOSITION(keyword)) blocks_[*position].emplace(std::move(block));
+        enter(DIRECTIVERULES());
+        for (BlockTable (*rules)() : kInstructionRules) enter(rules());
     }
     Dispatch(const Dispatch&) = delete;
     Dispatch& operator=(const Dispatch&) = delete;
@@ -49,6 +48,12 @@ public:
 
 private:
     std::array<std::optional<IndexedBlock>, kKeywords.size()> blocks_;
+
+    void enter(BlockTable table)
+    {
+        for (auto& [keyword, block] : table)
+            if (auto position = KEYWORDPOSITION(keyword)) blocks_[*position].emplace(std::move(block));
+    }
 };
 
 // Built at the first statement and never taken down: freeing its many
