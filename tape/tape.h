@@ -1,5 +1,15 @@
 // ZX Spectrum tape images: TAP blocks and the tape header, the BASIC loader,
 // the code blocks, writing the image and starting the desktop's opener on it.
+//
+// An image with the built-in loader and n bytes of code, n + 100 bytes:
+//
+//   offset  bytes  block
+//        0     21  loader header: length 19, flag 00, Program header "AUTO", checksum
+//       21     54  loader data: length 52, flag FF, the BASIC line from 24, checksum
+//       75     21  CODE header: length 19, flag 00, Bytes header, checksum
+//       96  n + 4  code data: length n + 2, flag FF, the code from 99, checksum
+//
+// An override loader's bytes stand in place of the first two blocks.
 #pragma once
 
 #include <cstdint>
