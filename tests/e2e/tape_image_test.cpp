@@ -96,30 +96,38 @@ TEST(TapeImage, OverrideLoaderIsUsedByteForByte)
 
 TEST(TapeImage, AnOverrideLoaderThatCannotBeReadIsAnError)
 {
-    // Run as the user nobody when the tests run as root, who may read
-    // anything; the folders let that user make the image.
+    // Either a file the user may not read, with keldo run as the user nobody
+    // when the tests run as root, who may read anything; or a regular file
+    // whose read fails even for root. The folders let that user make the
+    // image.
     struct Case {
         std::string source;
         std::vector<std::string> lines;
-        std::string override;
+        bool unreadableForRoot;
         std::vector<std::string> messages;
         int exitCode;
     };
     const Case cases[] = {
-        {"prog", {"ORG 32768"}, "prog.BAS", {"Cannot read file: prog.BAS"}, 1},
-        {"prog", {"ORG 32768", "X NOP"}, "prog.BAS",
+        {"prog", {"ORG 32768"}, false, {"Cannot read file: prog.BAS"}, 1},
+        {"prog", {"ORG 32768", "X NOP"}, false,
          {"PROG.ASM: Unused label X = 32768 at line 2", "Cannot read file: prog.BAS"}, 2},
-        {"src/prog", {"ORG 32768"}, "src/prog.BAS", {"Cannot read file: src/prog.BAS"}, 1},
+        {"src/prog", {"ORG 32768"}, false, {"Cannot read file: src/prog.BAS"}, 1},
+        {"prog", {"ORG 32768"}, true, {"Cannot read file: prog.BAS"}, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.override);
+        SCOPED_TRACE(c.source + (c.unreadableForRoot ? " for root" : ""));
         Sandbox box;
         box.write(c.source + ".asm", crlf(c.lines));
-        box.write(c.override, "loader");
+        const fs::path override = box.dir() / (c.source + ".BAS");
+        if (c.unreadableForRoot) {
+            fs::create_symlink("/proc/self/mem", override);
+        } else {
+            box.write(c.source + ".BAS", "loader");
+            fs::permissions(override, fs::perms::none);
+        }
         fs::permissions(box.dir(), fs::perms::all);
-        fs::permissions((box.dir() / c.source).parent_path(), fs::perms::all);
-        fs::permissions(box.dir() / c.override, fs::perms::none);
-        RunResult r = box.runWith({c.source}, {{}, {}, true});
+        fs::permissions(override.parent_path(), fs::perms::all);
+        RunResult r = box.runWith({c.source}, {{}, {}, !c.unreadableForRoot});
         EXPECT_EQ(r.output, echoed(c.source + ".asm", c.messages));
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_FALSE(box.exists(c.source + ".TAP"));
