@@ -28,7 +28,7 @@ const OptText& entryForm(const OptText& operand, OptText& copy)
 }
 
 // Every keyword's indexed rule block at the keyword's position in the
-// keyword table, looked up in any case. Built once from the six block tables.
+// keyword table, looked up in any case. Built once from the block tables.
 class Dispatch {
 public:
     Dispatch()
