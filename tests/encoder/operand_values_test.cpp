@@ -6,17 +6,11 @@
 
 #include "capture.h"
 #include "operand_values.h"
+#include "statement_run.h"
 
 namespace {
 
 using Entries = std::vector<std::pair<std::string, int64_t>>;
-
-LabelTable tableOf(const Entries& entries)
-{
-    LabelTable table;
-    for (const auto& [name, value] : entries) table.append({name, value, 1});
-    return table;
-}
 
 // The value as DECIMALTEXT shows it, or what the run wrote before it ended
 // ("fatal" first for the fatal error).
@@ -54,7 +48,7 @@ TEST(OperandValues, BothSubstitutionsAgreeWithoutParentheses)
         {"A,B", {}, {{"A", 1}, {"B", 2}}, "fatal\nPROG.ASM: Invalid expression 1,2 at line 3\n"},
     };
     for (const auto& c : cases) {
-        const LabelTable first = tableOf(c.first), second = tableOf(c.second);
+        const LabelTable first = labelsOf(c.first), second = labelsOf(c.second);
         EXPECT_EQ(valueOf(c.text, first, second, Substitution::NameByName), c.expected) << c.text;
         EXPECT_EQ(valueOf(c.text, first, second, Substitution::OneSweep), c.expected) << c.text;
     }
