@@ -1,9 +1,8 @@
 #include "codes.h"
 #include "rule_rows.h"
 
-// Jumps, calls, restarts, returns, stack, exchange, ports and interrupt
-// mode. A condition name takes effect only with a target in operand 2;
-// alone it is a label.
+// Jumps, calls, restarts and returns. A condition name takes effect only
+// with a target in operand 2; alone it is a label.
 
 namespace {
 
@@ -58,49 +57,6 @@ Block ret()
         Rule{{blank()}, {blank()}, {B(0xC9)}}));
 }
 
-// PUSH and POP: base + 16 x p, and the index registers in HL's place.
-Block stack(uint8_t base)
-{
-    return PLAIN(JOIN(
-        EACH(kStackPairs, [=](Code p) { return Rule{{is(p.text)}, {blank()}, {B(base + 16 * p.code)}}; }),
-        EACH(kIndexes, [=](Index x) { return Rule{{is(x.name)}, {blank()}, {B(x.prefix), B(base + 16 * kHLPair)}}; })));
-}
-
-Block ex()
-{
-    return PLAIN(JOIN(
-        Rule{{is("DE")}, {is("HL")}, {B(0xEB)}},
-        Rule{{is("AF")}, {is("AF")}, {B(0x08)}},
-        Rule{{is("AF")}, {is("AF'")}, {B(0x08)}},
-        Rule{{is("(SP)")}, {is("HL")}, {B(0xE3)}},
-        EACH(kIndexes, [](Index x) { return Rule{{is("(SP)")}, {is(x.name)}, {B(x.prefix), B(0xE3)}}; })));
-}
-
-// The register forms through (C) come first, so (C) is never a port.
-Block in()
-{
-    return PLAIN(JOIN(
-        EACH(kRegisters, [](Code r) { return Rule{{is(r.text)}, {is("(C)")}, {B(0xED), B(0x40 + 8 * r.code)}}; }),
-        Rule{{is("A")}, {begins("(")}, {B(0xDB), p(2)}}));
-}
-
-Block out()
-{
-    return PLAIN(JOIN(
-        EACH(kRegisters, [](Code r) { return Rule{{begins("(C)")}, {is(r.text)}, {B(0xED), B(0x41 + 8 * r.code)}}; }),
-        Rule{{begins("(")}, {is("A")}, {B(0xD3), p(1)}}));
-}
-
-// Only the first character of the mode counts.
-Block im()
-{
-    return PLAIN({
-        Rule{{begins("0")}, {blank()}, {B(0xED), B(0x46)}},
-        Rule{{begins("1")}, {blank()}, {B(0xED), B(0x56)}},
-        Rule{{begins("2")}, {blank()}, {B(0xED), B(0x5E)}},
-    });
-}
-
 }  // namespace
 
 BlockTable JUMPRULES()
@@ -112,11 +68,5 @@ BlockTable JUMPRULES()
         {"CALL", call()},
         {"RST", rst()},
         {"RET", ret()},
-        {"PUSH", stack(0xC5)},
-        {"POP", stack(0xC1)},
-        {"EX", ex()},
-        {"IN", in()},
-        {"OUT", out()},
-        {"IM", im()},
     };
 }

@@ -14,6 +14,8 @@
 // number, string, indexed operand with a numeric displacement or number in
 // parentheses.
 bool ISLABEL(std::string_view operand);
+// EXTRACTLABEL, LABELNAMES and SUBSTITUTE make texts and lists for the
+// tests; the program runs VISITLABELS, VISITLABELNAMES and SUBSTITUTEINTO.
 // The label names of an expression, in order, duplicates included: slices
 // of the expression.
 std::vector<std::string_view> EXTRACTLABEL(std::string_view expression);

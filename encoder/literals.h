@@ -11,7 +11,7 @@
 bool ISALLDIGIT(std::string_view text);
 // The value of a text that ISALLDIGIT accepts, read in its own notation;
 // the empty text is 0, and so is a text that is no literal. A value beyond
-// the 64-bit range is held as a real.
+// the 64-bit range is held as a real. The encoders ask READLITERAL instead.
 Number LITERALVALUE(std::string_view text);
 // Both at once: the value of a numeric literal, or none for a text that is
 // no literal. The notation is found once, not once per question.

@@ -30,15 +30,22 @@ Number LITERALATMOST(std::string_view file, const Number& literal, int64_t limit
 Number EXPRESSIONVALUE(std::string_view file, std::string_view text, const LabelTable* first,
                        const LabelTable& second, int64_t line)
 {
+    const bool parenthesised = std::any_of(text.begin(), text.end(), [](char c) { return c == '(' || c == ')'; });
+    return EXPRESSIONVALUE(file, text, first, second, line,
+                           parenthesised ? Substitution::NameByName : Substitution::OneSweep);
+}
+
+Number EXPRESSIONVALUE(std::string_view file, std::string_view text, const LabelTable* first,
+                       const LabelTable& second, int64_t line, Substitution substitution)
+{
     auto valueOf = [&](std::string_view name) {
         if (int64_t at = first ? FINDLABEL(*first, name) : 0) return first->at(at).value;
         int64_t at = FINDLABEL(second, name);
         if (!at) OPERANDERROR(file, {msg::kUndefinedLabel, UPPERCASE(name)}, line);
         return second.at(at).value;
     };
-    if (std::any_of(text.begin(), text.end(), [](char c) { return c == '(' || c == ')'; })) {
-        // Name after name over the text that the one before left, as
-        // SUBSTITUTE does it: a parenthesis borders a whole name without
+    if (substitution == Substitution::NameByName) {
+        // As SUBSTITUTE does it: a parenthesis borders a whole name without
         // parting words, so a name may stand inside another name's word.
         std::string substituted(text), next;
         VISITLABELS(text, [&](std::string_view name) {

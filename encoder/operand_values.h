@@ -22,6 +22,13 @@ Number LITERALATMOST(std::string_view file, const Number& literal, int64_t limit
 // evaluated. A name in neither is undefined.
 Number EXPRESSIONVALUE(std::string_view file, std::string_view text, const LabelTable* first,
                        const LabelTable& second, int64_t line);
+// The two ways in which the values go in, which EXPRESSIONVALUE picks by
+// whether the text holds a parenthesis: name by name, each over the text
+// the one before left; or one sweep over the words. Without parentheses
+// they give the same value and the same message.
+enum class Substitution { NameByName, OneSweep };
+Number EXPRESSIONVALUE(std::string_view file, std::string_view text, const LabelTable* first,
+                       const LabelTable& second, int64_t line, Substitution substitution);
 
 // A negative value gets the modulus added; what then lies outside 0 to
 // modulus - 1 is too big, shown with the text the source gave.

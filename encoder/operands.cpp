@@ -1,9 +1,9 @@
 #include "operands.h"
 
-#include "console.h"
 #include "literals.h"
 #include "messages.h"
 #include "operand_values.h"
+#include "run_state.h"
 #include "text.h"
 
 namespace {
@@ -51,6 +51,12 @@ std::string OPDSP(std::string_view file, std::string_view text, const LabelTable
     Number value = literal ? *literal : EXPRESSIONVALUE(file, displacement, nullptr, *table, line);
     if (value.above(127) || value.below(-128)) OPERANDERROR(file, {msg::kDisplacementOutOfRange}, line);
     return BYTECHAR(WRAPPED(file, SHOWNTEXT(displacement), value, 256, line));
+}
+
+std::string OPSTR(std::string_view file, std::string_view text, int64_t line)
+{
+    if (!ENDSWITH(text, "\"")) OPERANDERROR(file, {msg::kUnterminatedString}, line);
+    return std::string(WITHOUTENDS(text));
 }
 
 std::string OPPRT(std::string_view file, std::string_view text, const LabelTable* table, int64_t line)

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,8 +54,8 @@ inline bool HOLDS(const OperandTest& test, const OptText& operand)
     return false;
 }
 
-// An output that no encoder gives (the directives' counts); none after it
-// has written its own message.
+// An output that no operand encoder gives alone: BIN's byte, the zero bytes
+// of DEFS and ORG. None after it has written its own message.
 using CustomOutput = std::optional<std::string> (*)(const StatementInput&);
 
 enum class PieceKind { Byte, Op8, Op16, Dsp, Jump, Port, Str, List8, List16, Custom };
@@ -98,65 +97,29 @@ Block PLAIN(std::vector<Rule> rules);
 // Keyword and rule block, as each group of rules exports them.
 using BlockTable = std::vector<std::pair<std::string_view, Block>>;
 
-// The positions of a list's entries (groups by their guard, or rules by one
-// operand's tests) that can hold for an operand: an entry that asks for one
-// exact text is listed under that text only, every other entry under every
-// text and for an operand that no entry names. Lists keep the entries' order,
-// so the first entry of a list that holds is the first of all that holds.
-// The exact texts are register and condition names: each, of at most seven
-// bytes, is packed into one number with its length, and the numbers are
-// searched in order. A longer one is listed as any other entry, which only
-// costs its rule a test.
-class ExactTextIndex {
-public:
-    ExactTextIndex() = default;
-    explicit ExactTextIndex(const std::vector<std::optional<std::string_view>>& exact);
-    std::span<const uint16_t> candidates(const OptText& operand) const;
-
-private:
-    std::vector<uint64_t> codes_;      // the packed exact texts, in order
-    std::vector<uint16_t> positions_;  // the lists one after another: the open one, then one per code
-    std::vector<size_t> starts_;       // where each list begins, and the end
-    std::span<const uint16_t> list(size_t k) const
-    {
-        return std::span<const uint16_t>(positions_).subspan(starts_[k], starts_[k + 1] - starts_[k]);
-    }
-};
-
-// A block with its indexes, made once: a statement tries only the groups
-// that its operand 1 can select, and in a group only the rules that the
-// operand with more exact texts among the group's rules can select.
-class IndexedBlock {
-public:
-    IndexedBlock(Block block);  // implicit: a plain block is indexed where it is run
-    struct IndexedGroup {
-        int operand = 1;
-        ExactTextIndex rules;
-    };
-    const Block& block() const { return block_; }
-    const ExactTextIndex& guards() const { return guards_; }
-    const IndexedGroup& group(size_t i) const { return groups_[i]; }
-
-private:
-    Block block_;
-    ExactTextIndex guards_;
-    std::vector<IndexedGroup> groups_;
-};
-
 enum class Outcome { Bytes, NotRecognized, Failed };
 struct BlockResult {
     Outcome outcome = Outcome::NotRecognized;
     std::string bytes;
 };
 
-// Tries the block's rules in order; the pieces of the first rule that holds
-// are computed left to right.
+// A block made ready to run, in rule_index.h.
+class IndexedBlock;
+// The bytes of the first rule that holds: the groups in order, and of them
+// only the first whose guard holds; in it the rules in order. The pieces of
+// that rule are computed left to right.
 BlockResult RUNBLOCK(const IndexedBlock& block, const StatementInput& input);
 
-// The rule blocks, one table per group of keywords.
+// The rule blocks, one table per group of keywords, made when asked for.
 BlockTable DIRECTIVERULES();
 BlockTable NOOPERANDRULES();
 BlockTable ARITHMETICRULES();
 BlockTable LOADRULES();
 BlockTable JUMPRULES();
+BlockTable STACKEXCHANGERULES();
+BlockTable PORTINTERRUPTRULES();
 BlockTable BITRULES();
+// The tables of the instructions: every table but the directives'.
+inline constexpr std::array<BlockTable (*)(), 7> kInstructionRules = {
+    NOOPERANDRULES, ARITHMETICRULES, LOADRULES, JUMPRULES, STACKEXCHANGERULES, PORTINTERRUPTRULES, BITRULES,
+};

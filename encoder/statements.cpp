@@ -6,7 +6,7 @@
 #include "console.h"
 #include "keywords.h"
 #include "messages.h"
-#include "rules.h"
+#include "rule_index.h"
 
 namespace {
 
@@ -28,16 +28,15 @@ const OptText& entryForm(const OptText& operand, OptText& copy)
 }
 
 // Every keyword's indexed rule block at the keyword's position in the
-// keyword table, looked up in any case. Built once from the six block tables.
+// keyword table, looked up in any case. Built once from the block tables.
 class Dispatch {
 public:
     Dispatch()
     {
         // One table at a time, its blocks moved into the index, so the
         // rules are never held twice.
-        for (BlockTable (*rules)() : {DIRECTIVERULES, NOOPERANDRULES, ARITHMETICRULES, LOADRULES, JUMPRULES, BITRULES})
-            for (auto& [keyword, block] : rules())
-                if (auto position = KEYWORDPOSITION(keyword)) blocks_[*position].emplace(std::move(block));
+        enter(DIRECTIVERULES());
+        for (BlockTable (*rules)() : kInstructionRules) enter(rules());
     }
     Dispatch(const Dispatch&) = delete;
     Dispatch& operator=(const Dispatch&) = delete;
@@ -49,6 +48,12 @@ public:
 
 private:
     std::array<std::optional<IndexedBlock>, kKeywords.size()> blocks_;
+
+    void enter(BlockTable table)
+    {
+        for (auto& [keyword, block] : table)
+            if (auto position = KEYWORDPOSITION(keyword)) blocks_[*position].emplace(std::move(block));
+    }
 };
 
 // Built at the first statement and never taken down: freeing its many

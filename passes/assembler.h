@@ -1,5 +1,6 @@
 // The assembler's passes and its run: MAIN, the load address, the label and
-// code passes, files compiled with their libraries, and the label listing.
+// code passes, files compiled with their libraries, the library files, and
+// the label listing.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,11 @@ std::optional<int64_t> GETBLOCK(std::string_view file, const StatementList& stat
                                 const LabelTable& labels, ProgramCode& code, size_t piece);
 // Where the library of a name lives: "LIB/" + name + ".ASM".
 std::string LIBRARYPATH(std::string_view name);
+// True when a regular file stands there.
+bool HASLIBRARY(std::string_view name);
+// A library's source, one final 0x1A dropped; none after its message when
+// the file is there but cannot be read.
+std::optional<LargeText> READLIBRARY(const std::string& path);
 
 // The main file's label pass, then one line per entry of its label table.
 void LISTLABELS(std::string_view file, std::string_view text, int64_t loadAddress);

@@ -22,15 +22,6 @@ void reportUnused(std::string_view file, const LabelTable& labels, const Referen
     }
 }
 
-// A library's source, one final 0x1A dropped; none after its message when
-// the file is there but cannot be read.
-std::optional<LargeText> librarySource(const std::string& path)
-{
-    auto text = READSOURCE(path);
-    if (!text) MESSAGE(std::string(msg::kCannotRead) + path);
-    return text;
-}
-
 // A file whose compilation is under way: its label pass is over, and its
 // references are being bound, each library that one names compiled in
 // full before the next reference is looked at.
@@ -78,7 +69,7 @@ bool bindKnownNames(OpenFile& file, LabelTable& libraries)
             file.labels.append(libraries.at(known));
             continue;
         }
-        if (ISFILEPRESENT(LIBRARYPATH(reference.name))) return true;
+        if (HASLIBRARY(reference.name)) return true;
         POSITIONMESSAGE(file.name, std::string(msg::kUndefinedLabel) + UPPERCASE(reference.name), reference.line);
         return false;
     }
@@ -97,14 +88,12 @@ bool openLibrary(OpenFiles& open, ProgramCode& code, LabelTable& libraries)
     libraries.append(library);
     file.labels.append(library);
     std::string path = LIBRARYPATH(reference.name);
-    auto text = librarySource(path);
+    auto text = READLIBRARY(path);
     if (!text) return false;
     return openFile(open, code, std::move(path), *text, library.value);
 }
 
 }  // namespace
-
-std::string LIBRARYPATH(std::string_view name) { return "LIB/" + std::string(name) + ".ASM"; }
 
 std::optional<ProgramCode> COMPILE(std::string_view file, std::string_view text, int64_t start,
                                    LabelTable& libraries)

@@ -147,16 +147,13 @@ bool SCANLINES(std::string_view file, std::string_view text, const StatementVisi
 {
     int64_t lineNumber = 0;
     Statement statement;
-    // Lines cut at CR LF only, as SPLITLINES cuts them, one at a time.
-    for (size_t start = 0; start <= text.size();) {
-        size_t end = text.find("\r\n", start);
-        std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
-        start = end == std::string_view::npos ? text.size() + 1 : end + 2;
+    bool scanned = true;
+    VISITLINES(text, [&](std::string_view line) {
         ++lineNumber;
         std::string_view raw = REMOVECOMMENT(TRIMLINE(line));
-        if (ISBLANK(raw)) continue;
-        if (!GETTOKENS(file, raw, lineNumber, statement)) return false;
-        if (!visit(lineNumber, statement)) break;
-    }
-    return true;
+        if (ISBLANK(raw)) return true;
+        scanned = GETTOKENS(file, raw, lineNumber, statement);
+        return scanned && visit(lineNumber, statement);
+    });
+    return scanned;
 }

@@ -3,12 +3,7 @@
 #include <iostream>
 
 #include "numbers.h"
-
-Run& RUN()
-{
-    static Run run;
-    return run;
-}
+#include "run_state.h"
 
 static std::ostream& out() { return RUN().out ? *RUN().out : std::cout; }
 

@@ -1,22 +1,10 @@
 // Console output and the run-ending stops. Every output line after the
-// banner is written line feed first.
+// banner is written line feed first, to the run's output (run_state.h).
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
-#include <ostream>
 #include <string_view>
-
-#include "tables.h"
-
-// The state of the one run of a process. Tests and the fuzzer reset it and
-// point the output elsewhere.
-struct Run {
-    int exitCode = 1;
-    LabelTable parameters;  // DEFP names, shared by every file of the run
-    std::ostream* out = nullptr;  // standard output when null
-};
-Run& RUN();
 
 // Writes a line feed, then the texts joined by one space.
 void STARTLINE(std::initializer_list<std::string_view> texts = {});

@@ -99,16 +99,14 @@ bool ISDECIMALDIGIT(std::string_view text) { return !text.empty() && text[0] >= 
 std::vector<std::string_view> SPLITLINES(std::string_view text)
 {
     std::vector<std::string_view> lines;
-    size_t start = 0;
-    for (size_t hit = text.find("\r\n"); hit != std::string_view::npos; hit = text.find("\r\n", start)) {
-        lines.push_back(text.substr(start, hit - start));
-        start = hit + 2;
-    }
-    lines.push_back(text.substr(start));
+    VISITLINES(text, [&](std::string_view line) {
+        lines.push_back(line);
+        return true;
+    });
     return lines;
 }
 
-std::vector<std::string_view> kWords(std::string_view text)
+std::vector<std::string_view> SPLITWORDS(std::string_view text)
 {
     std::vector<std::string_view> words;
     size_t pos = 0;
@@ -124,11 +122,11 @@ std::vector<std::string_view> kWords(std::string_view text)
     return words;
 }
 
-int64_t COUNTWORDS(std::string_view text) { return static_cast<int64_t>(kWords(text).size()); }
+int64_t COUNTWORDS(std::string_view text) { return static_cast<int64_t>(SPLITWORDS(text).size()); }
 
 std::string WORDAT(std::string_view text, int64_t n)
 {
-    auto words = kWords(text);
+    auto words = SPLITWORDS(text);
     if (n < 1 || n > static_cast<int64_t>(words.size())) return {};
     return std::string(words[static_cast<size_t>(n - 1)]);
 }

@@ -61,21 +61,42 @@ std::string PADRIGHT(std::string_view text, int64_t n);
 std::string ZEROBYTES(int64_t n);
 
 std::string REPLACEALL(std::string_view text, std::string_view old, std::string_view replacement);
+// The scanner does without it: it counts the first comma as a SPACE while
+// it splits the fields.
 std::string REPLACEFIRST(std::string_view text, std::string_view old, std::string_view replacement);
 // Positions from 1; 0 when absent or the part is empty.
 int64_t FIRSTPOSITION(std::string_view part, std::string_view text);
 int64_t LASTPOSITION(std::string_view part, std::string_view text);
 int64_t COUNTOCCURRENCES(std::string_view part, std::string_view text);
+// The numeric-literal test reads the digits with its own byte tests.
 bool ISDECIMALDIGIT(std::string_view text);
 
-// Lines cut at CR LF only; a lone CR or LF is an ordinary byte.
+// Lines cut at CR LF only; a lone CR or LF is an ordinary byte, and the
+// bytes after the last CR LF are the last line, even when there are none.
+// Each line in turn goes to visit, until it gives false.
+template <typename Visit>
+void VISITLINES(std::string_view text, Visit&& visit)
+{
+    for (size_t start = 0;;) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string_view::npos) {
+            visit(text.substr(start));
+            return;
+        }
+        if (!visit(text.substr(start, end - start))) return;
+        start = end + 2;
+    }
+}
+// The lines as a list. The passes take them one at a time with VISITLINES.
 std::vector<std::string_view> SPLITLINES(std::string_view text);
 
 // Word form: words are separated by runs of SPACE; an empty or all-space
 // text has one word, the empty text.
+std::vector<std::string_view> SPLITWORDS(std::string_view text);
+// One word at a time. The program takes them all with SPLITWORDS (the
+// list encoders) or splits its fields itself (the scanner).
 int64_t COUNTWORDS(std::string_view text);
 std::string WORDAT(std::string_view text, int64_t n);
-std::vector<std::string_view> kWords(std::string_view text);
 // Delimiter form: the n-th piece between delimiter bytes, nothing merged.
 std::string WORDAT(std::string_view text, int64_t n, char delimiter);
 

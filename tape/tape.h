@@ -1,5 +1,15 @@
 // ZX Spectrum tape images: TAP blocks and the tape header, the BASIC loader,
 // the code blocks, writing the image and starting the desktop's opener on it.
+//
+// An image with the built-in loader and n bytes of code, n + 100 bytes:
+//
+//   offset  bytes  block
+//        0     21  loader header: length 19, flag 00, Program header "AUTO", checksum
+//       21     54  loader data: length 52, flag FF, the BASIC line from 24, checksum
+//       75     21  CODE header: length 19, flag 00, Bytes header, checksum
+//       96  n + 4  code data: length n + 2, flag FF, the code from 99, checksum
+//
+// An override loader's bytes stand in place of the first two blocks.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +39,8 @@ std::string CODEBLOCKS(std::string_view baseName, int64_t loadAddress, std::stri
 // names are made from it.
 std::string BASENAME(std::string_view mainName);
 // Writes base name + ".TAP" (loader, then code) and starts the opener on
-// it; false after a message when the code does not fit or the write fails.
+// it; false after a message when the code does not fit, the override
+// loader cannot be read or the write fails.
 // The length is the whole code's: past the limit the bytes are not kept.
 bool WRITEIMAGE(std::string_view mainName, int64_t loadAddress, std::string_view code, int64_t length);
 // Starts the desktop opener on the file and waits; its exit status, or -1.

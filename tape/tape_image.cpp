@@ -1,6 +1,27 @@
 #include "tape.h"
 
+#include <optional>
+
 #include "services.h"
+
+namespace {
+
+// The override file's bytes where a regular file of that name stands, else
+// the built-in loader. An override that cannot be read is an error: a tape
+// without its loader would not start by itself.
+std::optional<std::string> loaderPart(const std::string& base, int64_t loadAddress)
+{
+    std::string override = base + ".BAS";
+    if (!ISFILEPRESENT(override)) return LOADERBLOCKS(loadAddress);
+    auto bytes = READFILE(override);
+    if (!bytes) {
+        MESSAGE(std::string(msg::kCannotRead) + override);
+        return std::nullopt;
+    }
+    return std::string(std::string_view(*bytes));
+}
+
+}  // namespace
 
 std::string BASENAME(std::string_view mainName)
 {
@@ -15,12 +36,12 @@ bool WRITEIMAGE(std::string_view mainName, int64_t loadAddress, std::string_view
         return false;
     }
     std::string base = BASENAME(mainName);
-    std::string override = base + ".BAS";
-    std::string image = ISFILEPRESENT(override) ? READWHOLEFILE(override) : LOADERBLOCKS(loadAddress);
-    image += CODEBLOCKS(base, loadAddress, code);
+    auto image = loaderPart(base, loadAddress);
+    if (!image) return false;
+    *image += CODEBLOCKS(base, loadAddress, code);
 
     std::string imageName = base + ".TAP";
-    if (!WRITEWHOLEFILE(imageName, image)) {
+    if (!WRITEWHOLEFILE(imageName, *image)) {
         MESSAGE(std::string(msg::kCannotWrite) + imageName);
         return false;
     }

@@ -7,6 +7,7 @@
 
 #include "sandbox.h"
 #include "tape.h"
+#include "tape_code.h"
 
 namespace {
 
@@ -22,13 +23,6 @@ RunResult compile(Sandbox& box, const Program& program)
     return box.run({"prog"});
 }
 
-// The code part of prog.TAP after the 75 loader bytes and 24 header bytes.
-std::string codeOf(const Sandbox& box)
-{
-    std::string tap = box.read("prog.TAP");
-    return tap.size() < 100 ? std::string() : toHex(tap.substr(99, tap.size() - 100));
-}
-
 }  // namespace
 
 TEST(Compile, UnusedLabelsAreWarnedInOrderAndTheImageIsStillWritten)
@@ -41,7 +35,7 @@ TEST(Compile, UnusedLabelsAreWarnedInOrderAndTheImageIsStillWritten)
                                             "PROG.ASM: Unused label B = 5 at line 3",
                                             "PROG.ASM: Unused label C = 32768 at line 7"}));
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(codeOf(box), "00 00 01 80 04 80");
+    EXPECT_EQ(toHex(codeOfTape(box.read("prog.TAP"))), "00 00 01 80 04 80");
     EXPECT_EQ(box.openerCalls(), std::vector<std::string>{"prog.TAP"});
 }
 
@@ -57,7 +51,7 @@ TEST(Compile, LibrariesAreLaidOutDepthFirst)
     // ALPHA at L+100, CHARLIE at L+120, BRAVO at L+125; CHARLIE once.
     std::string expected = toHex(hexBytes("64 80 7D 80") + std::string(96, '\0') + hexBytes("78 80") + std::string(18, '\0') +
                      hexBytes("01 02 03 04 05 78 80") + std::string(8, '\0'));
-    EXPECT_EQ(codeOf(box), expected);
+    EXPECT_EQ(toHex(codeOfTape(box.read("prog.TAP"))), expected);
 }
 
 TEST(Compile, ALibraryIsFoundByTheNameAsFirstWrittenAndIncludedOnce)
@@ -67,7 +61,7 @@ TEST(Compile, ALibraryIsFoundByTheNameAsFirstWrittenAndIncludedOnce)
     // The library's own label PRINT is not the name the program uses.
     EXPECT_EQ(r.output, echoed("prog.asm", {"LIB/PRINT.ASM: Unused label PRINT = 32772 at line 1"}));
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(codeOf(box), "04 80 04 80 00");
+    EXPECT_EQ(toHex(codeOfTape(box.read("prog.TAP"))), "04 80 04 80 00");
 }
 
 TEST(Compile, LibrariesThatNameEachOtherOrThemselvesAreCompiledOnce)
@@ -76,7 +70,7 @@ TEST(Compile, LibrariesThatNameEachOtherOrThemselvesAreCompiledOnce)
     RunResult r = compile(box, {{"ORG 32768", "DEFW ALPHA"},
                                 {{"ALPHA.ASM", {"DEFW BRAVO", "DEFW ALPHA"}}, {"BRAVO.ASM", {"DEFW ALPHA", "DEFW BRAVO"}}}});
     EXPECT_EQ(r.output, echoed("prog.asm"));
-    EXPECT_EQ(codeOf(box), "02 80 06 80 02 80 02 80 06 80");
+    EXPECT_EQ(toHex(codeOfTape(box.read("prog.TAP"))), "02 80 06 80 02 80 02 80 06 80");
 }
 
 TEST(Compile, EmptyLibrariesAddNoBytes)
@@ -85,7 +79,7 @@ TEST(Compile, EmptyLibrariesAddNoBytes)
     RunResult r = compile(box, {{"ORG 32768", "DEFW EMPTY", "DEFW COMMENTS", "DEFW NINE"},
                                 {{"EMPTY.ASM", {}}, {"COMMENTS.ASM", {"; only a comment", ""}}, {"NINE.ASM", {"DEFB 9"}}}});
     EXPECT_EQ(r.output, echoed("prog.asm"));
-    EXPECT_EQ(codeOf(box), "06 80 06 80 06 80 09");
+    EXPECT_EQ(toHex(codeOfTape(box.read("prog.TAP"))), "06 80 06 80 06 80 09");
 }
 
 TEST(Compile, OnlyLibraryNamesAndParametersPassBetweenFiles)
@@ -115,7 +109,7 @@ TEST(Compile, OnlyLibraryNamesAndParametersPassBetweenFiles)
         RunResult r = compile(box, c.program);
         EXPECT_EQ(r.output, echoed("prog.asm", c.messages)) << c.program.main.back();
         EXPECT_EQ(r.exitCode, c.exitCode) << c.program.main.back();
-        EXPECT_EQ(codeOf(box), c.code) << c.program.main.back();
+        EXPECT_EQ(toHex(codeOfTape(box.read("prog.TAP"))), c.code) << c.program.main.back();
     }
 }
 

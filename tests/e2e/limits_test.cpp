@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include "sandbox.h"
+#include "tape_code.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST(Limits, ALibraryChainTwentyThousandDeepUnderAOneMegabyteStack)
     EXPECT_EQ(r.exitCode, 0);
     std::string image = box.read("prog.TAP");
     ASSERT_EQ(image.size(), code.size() + 100);
-    EXPECT_TRUE(codeOf(image) == code);
+    EXPECT_TRUE(codeOfTape(image) == code);
     EXPECT_EQ(box.openerCalls().size(), 1u);
 }
 
@@ -97,7 +98,7 @@ TEST(Limits, FortyMegabytesOfCommentsInEightyMegabytes)
     RunResult r = box.runWith({"prog"}, addressSpaceOf(80 * kMB));
     EXPECT_EQ(r.output, kHead);
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(toHex(codeOf(box.read("prog.TAP"))), "C9");
+    EXPECT_EQ(toHex(codeOfTape(box.read("prog.TAP"))), "C9");
 }
 
 TEST(Limits, CodeFarPastTheImageIsCountedInFewMegabytes)

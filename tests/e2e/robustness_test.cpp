@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "sandbox.h"
+#include "tape_code.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void expectRun(const std::vector<std::string>& lines, const Outcome& want,
     EXPECT_EQ(r.exitCode, want.exitCode);
     bool success = want.exitCode != 1 && args.size() == 1 && want.output == kHead;
     if (success) {
-        EXPECT_EQ(toHex(codeOf(box.read("prog.TAP"))), toHex(want.code));
+        EXPECT_EQ(toHex(codeOfTape(box.read("prog.TAP"))), toHex(want.code));
         EXPECT_EQ(box.openerCalls().size(), 1u);
     } else {
         EXPECT_FALSE(box.exists("prog.TAP"));

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 
 #include "sandbox.h"
 #include "tape.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -90,6 +94,65 @@ TEST(TapeImage, OverrideLoaderIsUsedByteForByte)
     }
 }
 
+TEST(TapeImage, AnOverrideLoaderThatCannotBeReadIsAnError)
+{
+    // Either a file the user may not read, with keldo run as the user nobody
+    // when the tests run as root, who may read anything; or a regular file
+    // whose read fails even for root. The folders let that user make the
+    // image.
+    struct Case {
+        std::string source;
+        std::vector<std::string> lines;
+        bool unreadableForRoot;
+        std::vector<std::string> messages;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"prog", {"ORG 32768"}, false, {"Cannot read file: prog.BAS"}, 1},
+        {"prog", {"ORG 32768", "X NOP"}, false,
+         {"PROG.ASM: Unused label X = 32768 at line 2", "Cannot read file: prog.BAS"}, 2},
+        {"src/prog", {"ORG 32768"}, false, {"Cannot read file: src/prog.BAS"}, 1},
+        {"prog", {"ORG 32768"}, true, {"Cannot read file: prog.BAS"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source + (c.unreadableForRoot ? " for root" : ""));
+        Sandbox box;
+        box.write(c.source + ".asm", crlf(c.lines));
+        const fs::path override = box.dir() / (c.source + ".BAS");
+        if (c.unreadableForRoot) {
+            fs::create_symlink("/proc/self/mem", override);
+        } else {
+            box.write(c.source + ".BAS", "loader");
+            fs::permissions(override, fs::perms::none);
+        }
+        fs::permissions(box.dir(), fs::perms::all);
+        fs::permissions(override.parent_path(), fs::perms::all);
+        RunResult r = box.runWith({c.source}, {{}, {}, !c.unreadableForRoot});
+        EXPECT_EQ(r.output, echoed(c.source + ".asm", c.messages));
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_FALSE(box.exists(c.source + ".TAP"));
+        EXPECT_TRUE(box.openerCalls().empty());
+    }
+}
+
+TEST(TapeImage, AnOverrideThatIsNoRegularFileLeavesTheBuiltInLoader)
+{
+    const std::function<void(const fs::path&)> makers[] = {
+        [](const fs::path& at) { fs::create_directory(at); },
+        [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); },
+        [](const fs::path& at) { fs::create_symlink("/dev/null", at); },
+    };
+    for (const auto& make : makers) {
+        Sandbox box;
+        box.write("prog.asm", kOnlyOrg);
+        make(box.dir() / "prog.BAS");
+        RunResult r = box.run({"prog"});
+        EXPECT_EQ(r.output, echoed("prog.asm"));
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(box.read("prog.TAP"), image("prog", 32768, ""));
+    }
+}
+
 TEST(TapeImage, AnExistingImageIsOverwritten)
 {
     Sandbox box;
@@ -130,10 +193,10 @@ TEST(TapeImage, AMissingOrFailingOpenerChangesNothing)
         Sandbox box;
         box.write("prog.asm", kOnlyOrg);
         // PATH holds only the stand-in's folder: without it there is no opener.
-        std::filesystem::remove(box.dir() / ".bin/xdg-open");
+        fs::remove(box.dir() / ".bin/xdg-open");
         if (!missing) {
             box.write(".bin/xdg-open", "#!/bin/sh\necho opener failed >&2\nexit 3\n");
-            std::filesystem::permissions(box.dir() / ".bin/xdg-open", std::filesystem::perms::owner_all);
+            fs::permissions(box.dir() / ".bin/xdg-open", fs::perms::owner_all);
         }
         RunResult r = box.run({"prog"});
         EXPECT_EQ(r.output, echoed("prog.asm")) << missing;
@@ -156,7 +219,7 @@ TEST(TapeImage, AnImageThatCannotBeWrittenIsAnError)
     for (const auto& c : cases) {
         Sandbox box;
         box.write("prog.asm", crlf(c.lines));
-        std::filesystem::create_directory(box.dir() / "prog.TAP");
+        fs::create_directory(box.dir() / "prog.TAP");
         RunResult r = box.run({"prog"});
         EXPECT_EQ(r.output, echoed("prog.asm", c.messages));
         EXPECT_EQ(r.exitCode, c.exitCode);

@@ -57,42 +57,6 @@ TEST(JumpRules, RestartsAndReturns)
     }, kLabels);
 }
 
-TEST(JumpRules, StackExchangePortsAndInterruptMode)
-{
-    checkStatements({
-        {"PUSH AF", "F5"},
-        {"PUSH IX", "DD E5"},
-        {"POP IY", "FD E1"},
-        {"POP DE", "D1"},
-        {"PUSH BC,DE", kNotRecognizedLine},
-        {"POP B", kNotRecognizedLine},
-        {"POP SP", kNotRecognizedLine},
-        {"EX AF,AF'", "08"},
-        {"EX AF,AF", "08"},
-        {"EX DE,HL", "EB"},
-        {"EX (SP),HL", "E3"},
-        {"EX (SP),IX", "DD E3"},
-        {"EX (SP),IY", "FD E3"},
-        {"EX HL,(SP)", kNotRecognizedLine},
-        {"EX DE", kNotRecognizedLine},
-        {"IN A,(C)", "ED 78"},
-        {"IN L,(C)", "ED 68"},
-        {"IN A,(254)", "DB FE"},
-        {"OUT (C),A", "ED 79"},
-        {"OUT (C),H", "ED 61"},
-        {"OUT (254),A", "D3 FE"},
-        {"IN B,(254)", kNotRecognizedLine},
-        {"OUT (254),B", kNotRecognizedLine},
-        {"IM 0", "ED 46"},
-        {"IM 1", "ED 56"},
-        {"IM 2", "ED 5E"},
-        {"IM 10", "ED 56"},
-        {"IM 0x2", "ED 46"},
-        {"IM", kNotRecognizedLine},
-        {"IM 1,2", kNotRecognizedLine},
-    }, kLabels);
-}
-
 TEST(JumpRules, LabelPassLengths)
 {
     checkStops({

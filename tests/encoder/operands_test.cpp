@@ -8,17 +8,11 @@
 
 #include "capture.h"
 #include "operands.h"
+#include "statement_run.h"
 
 namespace {
 
 using Entries = std::vector<std::pair<std::string, int64_t>>;
-
-LabelTable tableOf(const Entries& entries)
-{
-    LabelTable table;
-    for (const auto& [name, value] : entries) table.append({name, value, 1});
-    return table;
-}
 
 // Bytes as upper-case hex pairs joined by spaces.
 std::string hex(const std::string& bytes)
@@ -38,7 +32,7 @@ std::string hex(const std::string& bytes)
 std::string outcome(const std::function<std::string()>& call, const Entries& parameters = {})
 {
     CapturedRun run;
-    RUN().parameters = tableOf(parameters);
+    RUN().parameters = labelsOf(parameters);
     std::string bytes;
     Stop stop = stopOf([&] { bytes = call(); });
     if (stop == Stop::None) return run.output().empty() ? hex(bytes) : "output " + run.output();
@@ -67,7 +61,7 @@ const Entries kLabels = {{"LBL", 100}, {"A1", 5}, {"A10", 7}, {"F", 3}, {"X", 5}
 
 TEST(Operands, ByteOperand)
 {
-    LabelTable table = tableOf(kLabels);
+    LabelTable table = labelsOf(kLabels);
     check(OP8, &table,
           {
               {"255", "FF"}, {"256", stop("Number too big")}, {"0X1F", "1F"}, {"0FH", "0F"}, {"1111B", "0F"},
@@ -98,13 +92,13 @@ TEST(Operands, ByteOperandLengthOnly)
 
 TEST(Operands, ByteOperandSearchesTheLabelTableOnly)
 {
-    LabelTable table = tableOf(kLabels);
+    LabelTable table = labelsOf(kLabels);
     check(OP8, &table, {{"Q", stop("Undefined label Q")}, {"X", "05"}}, {{"Q", 1}, {"X", 9}});
 }
 
 TEST(Operands, WordOperand)
 {
-    LabelTable table = tableOf({{"LBL", 100}, {"A1", 5}, {"A10", 7}, {"X", 9}});
+    LabelTable table = labelsOf({{"LBL", 100}, {"A1", 5}, {"A10", 7}, {"X", 9}});
     check(OP16, &table,
           {
               {"65535", "FF FF"}, {"65536", stop("Number too big")}, {"0X10000", stop("Number too big")},
@@ -128,7 +122,7 @@ TEST(Operands, WordOperand)
 // each word in place would give other values here (1A, 09, 06).
 TEST(Operands, ParenthesesReplaceNameAfterName)
 {
-    LabelTable table = tableOf({{"LBL", 100}, {"A1", 5}, {"A10", 7}, {"(A1", 1}, {"A1)", 3}, {"A1))", 4},
+    LabelTable table = labelsOf({{"LBL", 100}, {"A1", 5}, {"A10", 7}, {"(A1", 1}, {"A1)", 3}, {"A1))", 4},
                                 {"(LBL)", 50}});
     check(OP8, &table,
           {
@@ -165,7 +159,7 @@ TEST(Operands, WordOfAValueAndBack)
 
 TEST(Operands, Displacement)
 {
-    LabelTable table = tableOf({{"LBL", 200}, {"L5", 5}, {"TAB", 0x12}});
+    LabelTable table = labelsOf({{"LBL", 200}, {"L5", 5}, {"TAB", 0x12}});
     check(OPDSP, &table,
           {
               {"(IX)", "00"}, {"(IX+5)", "05"}, {"(IY-5)", "FB"}, {"(IX+127)", "7F"}, {"(IX-128)", "80"},
@@ -190,14 +184,14 @@ TEST(Operands, DisplacementLengthOnly)
 
 TEST(Operands, Port)
 {
-    LabelTable table = tableOf({{"PORT", 0xFE}});
+    LabelTable table = labelsOf({{"PORT", 0xFE}});
     check(OPPRT, &table, {{"(254)", "FE"}, {"(0XFE)", "FE"}, {"(PORT)", "FE"}, {"(256)", stop("Number too big")}});
     check(OPPRT, nullptr, {{"(PORT)", "00"}, {"(256)", "00"}});
 }
 
 TEST(Operands, RelativeJump)
 {
-    LabelTable table = tableOf({{"T8010", 0x8010}, {"SELF", 0x8000}, {"T8081", 0x8081}, {"T7F82", 0x7F82},
+    LabelTable table = labelsOf({{"T8010", 0x8010}, {"SELF", 0x8000}, {"T8081", 0x8081}, {"T7F82", 0x7F82},
                                 {"T8082", 0x8082}, {"T7F81", 0x7F81}, {"LOOP", 0x8084}, {"FAR", INT64_MIN}});
     auto jump = [&](const std::string& text, const LabelTable* labels, int64_t address = 0x8000) {
         return outcome([&] { return OPJRL("prog.asm", address, text, labels, 12); });
@@ -229,7 +223,7 @@ TEST(Operands, String)
 
 TEST(Operands, Lists)
 {
-    LabelTable table = tableOf({{"LBL", 100}});
+    LabelTable table = labelsOf({{"LBL", 100}});
     check(OP8LIST, &table,
           {
               {"2,3", "02 03"}, {"2,,3", "02 03"}, {"2,", stop("Statement not recognized")},

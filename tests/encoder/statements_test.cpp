@@ -58,8 +58,9 @@ std::string lower(std::string_view word)
 TEST(Dispatch, DispatchedWordsAndEndAreExactlyTheKeywords)
 {
     std::multiset<std::string_view> dispatched;
-    for (const auto& table : {DIRECTIVERULES(), NOOPERANDRULES(), ARITHMETICRULES(), LOADRULES(), JUMPRULES(), BITRULES()})
-        for (const auto& [keyword, block] : table) dispatched.insert(keyword);
+    for (const auto& [keyword, block] : DIRECTIVERULES()) dispatched.insert(keyword);
+    for (BlockTable (*rules)() : kInstructionRules)
+        for (const auto& [keyword, block] : rules()) dispatched.insert(keyword);
     EXPECT_EQ(dispatched.size(), 78u);
     EXPECT_EQ(dispatched.count("END"), 0u);
     dispatched.insert("END");

@@ -11,6 +11,8 @@ TEST(UnrecognizedForms, UndocumentedAndMalformedForms)
         {"IN (C)", kNotRecognizedLine},
         {"OUT (C),0", kNotRecognizedLine},
         {"LD IXH,5", kNotRecognizedLine},
+        {"LD IXL,A", kNotRecognizedLine},
+        {"INC IYH", kNotRecognizedLine},
         {"JR PO,L", kNotRecognizedLine},
         {"EX HL,DE", kNotRecognizedLine},
         {"PUSH AF'", kNotRecognizedLine},
@@ -23,4 +25,12 @@ TEST(UnrecognizedForms, UndocumentedAndMalformedForms)
         {"SLA (IX+1),B", kNotRecognizedLine},
         {"IM 3", kNotRecognizedLine},
     }, labelsOf({{"L", 32768}}));
+}
+
+TEST(UnrecognizedForms, AnIndexRegisterHalfAsAValueIsALabelName)
+{
+    checkStops({
+        {"LD A,IXL", 2, "Undefined label IXL"},
+        {"ADD A,IYH", 2, "Undefined label IYH"},
+    }, labelsOf({}));
 }

@@ -109,7 +109,7 @@ void addForms(std::vector<Form>& forms, std::string_view keyword, const Block& b
 std::vector<Form> instructionForms()
 {
     std::vector<Form> forms;
-    for (const BlockTable& table : {NOOPERANDRULES(), ARITHMETICRULES(), LOADRULES(), JUMPRULES(), BITRULES()})
-        for (const auto& [keyword, block] : table) addForms(forms, keyword, block);
+    for (BlockTable (*rules)() : kInstructionRules)
+        for (const auto& [keyword, block] : rules()) addForms(forms, keyword, block);
     return forms;
 }

@@ -84,8 +84,8 @@ TEST(Oracle, TheRulesAcceptExactlyTheDocumentedForms)
 TEST(Oracle, TheSweepHoldsEveryInstructionKeyword)
 {
     const std::vector<Form> forms = documentedForms();
-    for (const BlockTable& table : {NOOPERANDRULES(), ARITHMETICRULES(), LOADRULES(), JUMPRULES(), BITRULES()})
-        for (const auto& entry : table) {
+    for (BlockTable (*rules)() : kInstructionRules)
+        for (const auto& entry : rules()) {
             const std::string keyword(entry.first);
             bool found = false;
             for (const Form& form : forms)

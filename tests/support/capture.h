@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console.h"
+#include "run_state.h"
 
 class CapturedRun {
 public:

@@ -1,6 +1,6 @@
 // The code of a tape image with the built-in loader: the data of its last
 // block, after the loader's 75 bytes, the CODE header block and the data
-// block's length and flag.
+// block's length and flag (the layout in tape.h).
 #pragma once
 
 #include <string>

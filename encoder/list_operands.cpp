@@ -5,12 +5,6 @@
 #include "operands.h"
 #include "text.h"
 
-std::string OPSTR(std::string_view file, std::string_view text, int64_t line)
-{
-    if (!ENDSWITH(text, "\"")) OPERANDERROR(file, {msg::kUnterminatedString}, line);
-    return std::string(WITHOUTENDS(text));
-}
-
 namespace {
 
 // The items of a list are its words once every comma is a space, so empty
@@ -21,7 +15,7 @@ std::string eachItem(std::string_view text, Encoder encode)
     std::string spaced(text);
     std::replace(spaced.begin(), spaced.end(), ',', ' ');
     std::string bytes;
-    for (std::string_view item : kWords(spaced)) bytes += encode(item);
+    for (std::string_view item : SPLITWORDS(spaced)) bytes += encode(item);
     return bytes;
 }
 

@@ -1,0 +1,7 @@
+#include "run_state.h"
+
+Run& RUN()
+{
+    static Run run;
+    return run;
+}
