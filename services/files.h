@@ -17,7 +17,8 @@ std::optional<LargeText> READFILE(std::string_view name);
 std::optional<LargeText> READSOURCE(std::string_view name);
 // The whole content with one final 0x1A dropped; empty when unreadable.
 LargeText READTEXTFILE(std::string_view name);
-// The whole content byte for byte; empty when unreadable.
+// The whole content byte for byte; empty when unreadable. The tape step
+// reads the loader through READFILE, which tells unreadable from empty.
 std::string READWHOLEFILE(std::string_view name);
 // Gives the file exactly these bytes, or false and leaves it as it was.
 // A plain file (one link, no attributes, its owner, group and mode

@@ -282,5 +282,3 @@ std::string word(int value)
 {
     return std::string{static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)};
 }
-
-std::string codeOf(const std::string& image) { return image.size() < 100 ? "" : image.substr(99, image.size() - 100); }

@@ -84,7 +84,3 @@ std::string toHex(const std::string& bytes);
 std::string repeat(const std::string& piece, size_t times);
 // A 16-bit value as two bytes, low byte first.
 std::string word(int value);
-// The code inside an image made with the built-in loader: the data block
-// after the 75 loader bytes and the 21-byte code header, without its
-// length, flag and checksum.
-std::string codeOf(const std::string& image);
