@@ -14,6 +14,7 @@
 #endif
 
 #include "new_file.h"
+#include "text.h"
 #include "write_signals.h"
 
 namespace {
@@ -66,11 +67,7 @@ bool carriesAttributes(int fd)
 }
 
 // The path up to and with its last "/", or empty for the current folder.
-std::string folderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
+std::string folderOf(const std::string& path) { return std::string(FIRSTBYTES(path, LASTPOSITION("/", path))); }
 
 // A file whose identity a new file can have in full: the name is the file
 // itself, not a link to it, and it has one link and no attributes.

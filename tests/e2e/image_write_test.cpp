@@ -25,12 +25,6 @@ const std::string kCannotWrite = kHead + "\nCannot write file: prog.TAP\n";
 const std::string kProgram = imageProgram();
 const std::string kNewImage = newImage();
 
-mode_t modeOf(const fs::path& path)
-{
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
-
 mode_t fileCreationMask()
 {
     mode_t mask = ::umask(0);
@@ -71,14 +65,14 @@ TEST(ImageWrite, AWriteThatSucceedsGivesExactlyTheNewBytesAndKeepsTheMode)
     EXPECT_EQ(r.output, kHead);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(box.read("prog.TAP") == kNewImage);
-    EXPECT_EQ(modeOf(box.dir() / "prog.TAP"), 0640u);
+    EXPECT_EQ(statusOf(box.dir() / "prog.TAP").st_mode & 07777, 0640u);
     EXPECT_EQ(namesIn(box.dir()), onlyThese({"prog.asm", "prog.TAP"}));
     EXPECT_EQ(box.openerCalls(), std::vector<std::string>{"prog.TAP"});
 
     // A new image is made as any new file: 0666 less the creation mask.
     fs::remove(box.dir() / "prog.TAP");
     ASSERT_EQ(box.run({"prog"}).exitCode, 0);
-    EXPECT_EQ(modeOf(box.dir() / "prog.TAP"), 0666u & ~fileCreationMask());
+    EXPECT_EQ(statusOf(box.dir() / "prog.TAP").st_mode & 07777, 0666u & ~fileCreationMask());
 }
 
 TEST(ImageWrite, TheOpenerGetsSIGXFSZAsKeldoGotIt)
@@ -112,7 +106,7 @@ TEST(ImageWrite, AnImageTheUserMayNotWriteIsRefusedInAWritableFolder)
     EXPECT_EQ(r.output, kCannotWrite);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(box.read("prog.TAP") == oldImage());
-    EXPECT_EQ(modeOf(box.dir() / "prog.TAP"), 0444u);
+    EXPECT_EQ(statusOf(box.dir() / "prog.TAP").st_mode & 07777, 0444u);
     EXPECT_EQ(namesIn(box.dir()), onlyThese({"prog.asm", "prog.TAP"}));
 
     // Without the old image the same user writes a new one.
