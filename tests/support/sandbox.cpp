@@ -188,9 +188,16 @@ RunResult Sandbox::spawn(std::vector<std::string> argStrings, const ChildSetting
     const uid_t uid = nobody ? nobody->pw_uid : 0;
     const gid_t gid = nobody ? nobody->pw_gid : 0;
 
+    // Opened here, so that the user nobody can start it even where the
+    // folders on its path let only root through (a clone in mktemp -d).
+    const int program = ::open(argv[0], O_RDONLY | O_CLOEXEC);
+    if (program < 0) throw std::runtime_error(std::string("cannot open ") + argv[0]);
     char fdFolder[32];
     pid_t pid = ::fork();
-    if (pid < 0) throw std::runtime_error("cannot fork");
+    if (pid < 0) {
+        ::close(program);
+        throw std::runtime_error("cannot fork");
+    }
     if (pid == 0) {
         // A process group of its own, so that a run that does not end is
         // killed together with the opener it may be waiting for.
@@ -209,9 +216,10 @@ RunResult Sandbox::spawn(std::vector<std::string> argStrings, const ChildSetting
             ::_exit(126);
         if (nobody && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)) ::_exit(126);
         if (settings.interruption && ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(126);
-        ::execve(argv[0], argv.data(), envp.data());
+        ::fexecve(program, argv.data(), envp.data());
         ::_exit(127);
     }
+    ::close(program);
     const auto deadline = std::chrono::steady_clock::now() + runBound_;
     RunResult result;
     std::optional<int> ended;
