@@ -8,7 +8,7 @@
 
 #include "large_buffer.h"
 
-// True when a regular file of that name exists (a link to one counts).
+// Whether the name leads to a regular file, directly or through links.
 bool ISFILEPRESENT(std::string_view name);
 // The whole content, or none when the file cannot be opened or read.
 std::optional<LargeText> READFILE(std::string_view name);
@@ -20,13 +20,16 @@ LargeText READTEXTFILE(std::string_view name);
 // The whole content byte for byte; empty when unreadable. The tape step
 // reads the loader through READFILE, which tells unreadable from empty.
 std::string READWHOLEFILE(std::string_view name);
-// Gives the file exactly these bytes, or false and leaves it as it was.
-// A plain file (one link, no attributes, its owner, group and mode
-// possible for a new file there) is replaced by a new one once every byte
-// is written; anything else is written in place, keeping its inode, and
-// put back when the write fails. Where nothing is, the new file gets the
-// name only when complete. The name is opened as given, so links lead and
-// protections hold as for any program; a pipe with no reader fails at once,
-// a device is written as it is. SIGINT, SIGTERM and SIGHUP during the
-// write end the run after the clean-up.
+// Gives the file exactly these bytes and true, or false. The way is the
+// one that keeps what the file is (write_way.h): a plain file is replaced
+// by a complete new one, anything else is written in place and keeps its
+// inode, and a new file takes the name only once complete and only where
+// nothing appeared meanwhile. A false leaves the old content, length and
+// dates, or no file where there was none, and nothing beside it; except
+// that only the file's owner may set its dates back, and a file the user
+// may write but not read cannot be put back after a failed write in place.
+// The name is opened as given, so links lead and protections hold as for
+// any program; a pipe with no reader fails at once, a device is written as
+// it is. SIGINT, SIGTERM and SIGHUP during the write end the run after the
+// clean-up, once the output so far has been handed on.
 bool WRITEWHOLEFILE(std::string_view name, std::string_view bytes);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
@@ -34,6 +35,24 @@ std::string selfName(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 bool linkFile(int fd, const char* path)
 {
     return ::linkat(AT_FDCWD, selfName(fd).c_str(), AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0;
+}
+
+// Moves the name, failing where the new one is taken. Where the file system
+// takes no flags on a rename, a hard link does the same; where it has no
+// hard links either, the plain rename is left, after a look.
+bool renameNoReplace(const char* from, const char* to)
+{
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+#endif
+    if (::link(from, to) == 0) {
+        ::unlink(from);
+        return true;
+    }
+    if (errno != EPERM && errno != ENOTSUP && errno != ENOSYS) return false;
+    struct stat there {};
+    return ::lstat(to, &there) != 0 && errno == ENOENT && ::rename(from, to) == 0;
 }
 
 }  // namespace
@@ -75,27 +94,39 @@ std::optional<NewFile> NewFile::make(const std::string& folder)
     return file;
 }
 
-bool NewFile::closed()
+bool NewFile::close()
 {
     const int fd = fd_;
     fd_ = -1;
     return ::close(fd) == 0;
 }
 
-bool NewFile::name(const std::string& path, bool replace)
+NewFile::Placed NewFile::claim(const std::string& path)
 {
     if (unnamed_) {
-        if (!replace) {
-            const bool linked = linkFile(fd_, path.c_str());
-            closed();
-            return linked;
-        }
+        // Linked while open, as only an open unnamed file can be; a close
+        // that fails takes the name away again.
+        if (!linkFile(fd_, path.c_str())) return Placed::refused;
+        if (close()) return Placed::done;
+        ::unlink(path.c_str());
+        return Placed::closeFailed;
+    }
+    if (!close()) return Placed::closeFailed;
+    if (!renameNoReplace(hidden_.c_str(), path.c_str())) return Placed::refused;
+    hidden_.clear();
+    return Placed::done;
+}
+
+NewFile::Placed NewFile::replace(const std::string& path)
+{
+    if (unnamed_) {
         // No link replaces a name: the file gets a hidden one first.
         auto hidden = claimHidden(folder_, [&](const char* name) { return linkFile(fd_, name); });
-        if (!hidden) return false;
+        if (!hidden) return Placed::refused;
         hidden_ = *hidden;
     }
-    if (!closed() || ::rename(hidden_.c_str(), path.c_str()) != 0) return false;
+    if (!close()) return Placed::closeFailed;
+    if (::rename(hidden_.c_str(), path.c_str()) != 0) return Placed::refused;
     hidden_.clear();
-    return true;
+    return Placed::done;
 }

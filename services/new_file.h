@@ -6,8 +6,8 @@
 
 // Unnamed while written where the system offers it (O_TMPFILE), so that
 // not even SIGKILL leaves it behind; elsewhere under a short hidden name of
-// its own (".keldo-" and six letters, which fits beside any name), removed
-// again unless the file is named.
+// its own (".keldo-" and six letters or digits, which fits beside any
+// name), removed again unless the file is named.
 class NewFile {
 public:
     // Made as any new file there is: 0666 through the creation mask and the
@@ -19,14 +19,17 @@ public:
     ~NewFile();
 
     int fd() const { return fd_; }
-    // Closes the file and gives it the path, replacing the file there. With
-    // replace false nothing is expected there, and an unnamed file is
-    // linked to the path directly. False when it cannot; then it is gone.
-    bool name(const std::string& path, bool replace);
+
+    enum class Placed { done, closeFailed, refused };
+    // Closes the file and gives it the path, where nothing may be: a file
+    // that appeared there meanwhile is kept, and this fails.
+    Placed claim(const std::string& path);
+    // Closes the file and renames it over the file at the path.
+    Placed replace(const std::string& path);
 
 private:
     NewFile(std::string folder, int fd, bool unnamed);
-    bool closed();
+    bool close();
 
     std::string folder_;
     int fd_;

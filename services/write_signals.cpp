@@ -1,5 +1,7 @@
 #include "write_signals.h"
 
+#include "console.h"
+
 namespace {
 
 // In the order of WriteSignals::before_.
@@ -33,7 +35,10 @@ WriteSignals::~WriteSignals()
     ::sigaction(SIGXFSZ, &sizeLimitBefore_, nullptr);
     const int noted = gNoted;
     gNoted = 0;
-    if (noted != 0) ::raise(noted);
+    if (noted == 0) return;
+    // What the run printed so far must not die with it in the buffer.
+    FLUSHOUTPUT();
+    ::raise(noted);
 }
 
 bool WriteSignals::interrupted() { return gNoted != 0; }

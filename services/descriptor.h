@@ -1,0 +1,29 @@
+// An open file descriptor owned by one scope, and whole writes to one.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <sys/types.h>
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor();
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd() const { return fd_; }
+    bool open() const { return fd_ >= 0; }
+    // Closes it now and tells whether the close went well: a file system
+    // such as NFS reports a write that failed late only here.
+    bool close();
+
+private:
+    int fd_;
+};
+
+// Writes all the bytes, at the offset or where the file stands; done counts
+// what reached the file. An interruptible write also stops once a signal
+// has been noted (write_signals.h), between two writes or in a waiting one.
+// On a failure errno tells why (EINTR for a noted signal).
+bool PUTBYTES(int fd, std::string_view bytes, std::optional<off_t> at, size_t& done, bool interruptible = true);
