@@ -6,7 +6,8 @@
 
 namespace {
 
-// The binary digits at the start of the operand, as one byte operand.
+// BIN: the operand's leading 0 and 1 digits read as binary, then checked
+// and encoded like any 8-bit operand.
 std::optional<std::string> binaryByte(const StatementInput& in)
 {
     return OP8(in.file, DECIMALTEXT(BINARYVALUE(TEXTOF(in.operand1))), in.table, in.line);

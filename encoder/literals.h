@@ -1,6 +1,8 @@
-// Numeric literals in five notations: "0X" prefix, "H" suffix (hex),
-// "B" suffix, "%" prefix (binary), and plain decimal. The first notation
-// whose entry condition the upper-cased text meets is the only one tried.
+// Reading numeric literals: hex as 0X1F or 1FH, binary as 101B or %101,
+// and decimal. On the upper-cased text, the first or last character alone
+// picks the form (0X, then H, then B, then %, else decimal); a text that
+// does not fit the form picked is no literal, with no second try, so 0X1B
+// is hex and never binary.
 #pragma once
 
 #include <optional>

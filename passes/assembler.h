@@ -1,6 +1,6 @@
 // The assembler's passes and its run: MAIN, the load address, the label and
-// code passes, files compiled with their libraries, the library files, and
-// the label listing.
+// code passes, files compiled with their libraries (the search for those is
+// in libraries.h), and the label listing.
 #pragma once
 
 #include <cstdint>
@@ -39,13 +39,6 @@ std::optional<ProgramCode> COMPILE(std::string_view file, std::string_view text,
 // would give.
 std::optional<int64_t> GETBLOCK(std::string_view file, const StatementList& statements, int64_t start,
                                 const LabelTable& labels, ProgramCode& code, size_t piece);
-// Where the library of a name lives: "LIB/" + name + ".ASM".
-std::string LIBRARYPATH(std::string_view name);
-// True when a regular file stands there.
-bool HASLIBRARY(std::string_view name);
-// A library's source, one final 0x1A dropped; none after its message when
-// the file is there but cannot be read.
-std::optional<LargeText> READLIBRARY(const std::string& path);
 
 // The main file's label pass, then one line per entry of its label table.
 void LISTLABELS(std::string_view file, std::string_view text, int64_t loadAddress);

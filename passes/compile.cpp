@@ -1,4 +1,5 @@
 #include "assembler.h"
+#include "libraries.h"
 
 #include <vector>
 
@@ -57,42 +58,6 @@ bool openFile(OpenFiles& open, ProgramCode& code, std::string name, std::string_
     return true;
 }
 
-// Binds the file's references to its own names and to the libraries
-// included before, up to the first one that a library file not yet
-// compiled must bind; false after a message for a name that nothing binds.
-bool bindKnownNames(OpenFile& file, LabelTable& libraries)
-{
-    for (; file.next < file.references.size(); ++file.next) {
-        const Reference& reference = file.references[file.next];
-        if (FINDLABEL(file.labels, reference.name)) continue;
-        if (int64_t known = FINDLABEL(libraries, reference.name)) {
-            file.labels.append(libraries.at(known));
-            continue;
-        }
-        if (HASLIBRARY(reference.name)) return true;
-        POSITIONMESSAGE(file.name, std::string(msg::kUndefinedLabel) + UPPERCASE(reference.name), reference.line);
-        return false;
-    }
-    return true;
-}
-
-// The library file of the file's next reference, entered at the end
-// address and opened; false after a message.
-bool openLibrary(OpenFiles& open, ProgramCode& code, LabelTable& libraries)
-{
-    OpenFile& file = open.back();
-    const Reference& reference = file.references[file.next++];
-    // Entered before it is compiled, so libraries that name each other
-    // bind instead of nesting without end.
-    LabelEntry library{reference.name, file.end, reference.line};
-    libraries.append(library);
-    file.labels.append(library);
-    std::string path = LIBRARYPATH(reference.name);
-    auto text = READLIBRARY(path);
-    if (!text) return false;
-    return openFile(open, code, std::move(path), *text, library.value);
-}
-
 }  // namespace
 
 std::optional<ProgramCode> COMPILE(std::string_view file, std::string_view text, int64_t start,
@@ -102,9 +67,15 @@ std::optional<ProgramCode> COMPILE(std::string_view file, std::string_view text,
     OpenFiles open;
     if (!openFile(open, code, std::string(file), text, start)) return std::nullopt;
     while (!open.empty()) {
-        if (!bindKnownNames(open.back(), libraries)) return std::nullopt;
-        if (open.back().next < open.back().references.size()) {
-            if (!openLibrary(open, code, libraries)) return std::nullopt;
+        OpenFile& current = open.back();
+        auto next = BINDNAMES(current.name, current.references, current.next, current.labels, libraries);
+        if (!next) return std::nullopt;
+        current.next = *next;
+        if (current.next < current.references.size()) {
+            const int64_t address = current.end;
+            auto library = OPENLIBRARY(current.references[current.next++], address, current.labels, libraries);
+            if (!library || !openFile(open, code, std::move(library->path), library->text, address))
+                return std::nullopt;
             continue;
         }
         // Every library of the file is in place: its own code, then it is done.

@@ -1,7 +1,8 @@
-// The number notations that the scanner rewrites before the encoder sees an
-// operand: the prefixes "#", "&" and "$" become "0x", and an operand that is
-// one literal with a final "H", a final "B" or a leading "%" becomes a "0x"
-// literal or decimal text.
+// The scanner's rewrite of other assemblers' number spellings, done before
+// the encoder reads an operand. An operand opening with "#", "&" or "$"
+// (perhaps behind "(") has each of that character replaced by "0x". An
+// operand that is nothing but one literal written as 1FH, 101B or %101
+// turns into 0x1F or into decimal.
 #pragma once
 
 #include <string>

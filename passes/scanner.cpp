@@ -15,8 +15,8 @@ constexpr std::nullopt_t absent = std::nullopt;
 
 // The words of what is left of a line, separated by runs of SPACE, with
 // its first comma counting as a SPACE: the first four of them, which are
-// all that a statement takes, and their count (an empty or all-space text
-// has one word, the empty one).
+// all that a statement takes, and their count (as SPLITWORDS counts: a
+// line without words counts one).
 struct Fields {
     std::array<std::string_view, 4> words;
     size_t count = 0;
@@ -77,9 +77,9 @@ std::optional<Parts> byFieldCount(const Fields& fields, Part stringPart)
     }
 }
 
-// A line whose would-be mnemonic is no keyword, and every DEFM line, takes
-// its text from between the first two double quotes of the line as written,
-// made in quoted.
+// When the mnemonic's place holds no keyword, the line is DEFM text, like a
+// real DEFM line: either way its operand is rebuilt in quoted from the raw
+// line, out of what stands between its first and second double quote.
 void rewriteAsDefm(Parts& parts, std::string_view line, std::string& quoted)
 {
     if (parts.keyword && !ISEXACTLYUPPER(parts.mnemonic, "DEFM")) return;

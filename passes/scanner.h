@@ -1,5 +1,5 @@
-// The line scanner: source text to numbered lines, each non-blank line to
-// a statement (label, mnemonic, operand 1, operand 2).
+// The line scanner: cuts a source into numbered lines and makes a
+// Statement of each line that holds more than blanks.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
-// Console output and the run-ending stops. Every output line after the
-// banner is written line feed first, to the run's output (run_state.h).
+// Console output and the stops that end a run. After the banner each line
+// puts its line feed in front rather than behind, which is how a message
+// leaves an empty line after it. All of it goes to the run's output stream
+// (run_state.h).
 #pragma once
 
 #include <cstdint>
@@ -9,7 +11,7 @@
 // Writes a line feed, then the texts joined by one space.
 void STARTLINE(std::initializer_list<std::string_view> texts = {});
 void STARTLINE(std::string_view text);
-// Writes the text with nothing before or after it (the banner).
+// The text alone, no line feed on either side; only the banner uses it.
 void WRITETEXT(std::string_view text);
 // Hands what was written so far on to standard output.
 void FLUSHOUTPUT();

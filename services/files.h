@@ -30,6 +30,7 @@ std::string READWHOLEFILE(std::string_view name);
 // may write but not read cannot be put back after a failed write in place.
 // The name is opened as given, so links lead and protections hold as for
 // any program; a pipe with no reader fails at once, a device is written as
-// it is. SIGINT, SIGTERM and SIGHUP during the write end the run after the
-// clean-up, once the output so far has been handed on.
+// it is. What the run printed is handed on before the write starts, and
+// SIGINT, SIGTERM and SIGHUP during the write end the run after the
+// clean-up.
 bool WRITEWHOLEFILE(std::string_view name, std::string_view bytes);

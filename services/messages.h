@@ -27,6 +27,6 @@ inline constexpr std::string_view kValueTooBig = "Label value too big ";
 inline constexpr std::string_view kDisplacementOutOfRange = "Displacement out of range";
 inline constexpr std::string_view kJumpOutOfRange = "Jump out of range ";
 inline constexpr std::string_view kEquals = " = ";
-// The fatal error: an operand that the expression evaluator cannot read.
+// Fatal: the evaluator met an operand it cannot parse.
 inline constexpr std::string_view kInvalidExpression = "Invalid expression ";
 }  // namespace msg

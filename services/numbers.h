@@ -22,12 +22,13 @@ struct Number {
     bool above(int64_t bound) const;
 };
 
-// The decimal number at the start of a text (blanks skipped, one sign, digits
-// with at most one point); 0 when there is none. Huge digit runs give a real.
+// Reads a decimal number off the front of a text: blanks skipped, then an
+// optional sign and digits with one optional point, stopping at anything
+// else. No digits read as 0; a digit run too long for 64 bits gives a real.
 Number LEADINGNUMBER(std::string_view text);
-// The binary digits at the start of a text; 0 when there are none. A value
-// beyond the 64-bit range is held as the largest integer, which every range
-// test refuses.
+// Reads leading 0s and 1s as binary, up to the first other byte (0 when the
+// text starts with neither). Too many digits for 64 bits give the largest
+// integer, which every range test refuses.
 int64_t BINARYVALUE(std::string_view text);
 
 // An integer as its digits; a real rounded to hundredths with two decimals.

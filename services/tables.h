@@ -1,7 +1,8 @@
-// Name lists: ordered lists whose entries begin with a name, only ever
-// appended to. FINDLABEL gives the first entry whose name matches without
-// regard to case; an index beside the list (name_index.h) keeps that
-// lookup constant-time.
+// The run's tables of names: labels, parameters, references, libraries.
+// Entries only ever go on at the back, so a position stays valid for the
+// whole run. FINDLABEL ignores case and answers with the earliest entry of
+// that name; the hash index kept next to the list (name_index.h) saves
+// walking it.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +34,7 @@ public:
         entries_.push_back(std::move(entry));
         index_.add(entries_.back().name, entries_.size(), nameAt());
     }
-    // Position from 1 of the first entry whose name matches in any case, or 0.
+    // 1-based position of the earliest caseless match; 0 for none.
     int64_t find(std::string_view name) const
     {
         if (entries_.empty()) return 0;  // the parameters, mostly, which every word operand asks first

@@ -1,5 +1,6 @@
-// Text services: every text is a byte string, positions count from 1,
-// and an absent text (std::nullopt) is distinct from the empty one.
+// Helpers on byte strings. Positions passed in and out are 1-based. A
+// label or operand that is missing is std::nullopt (OptText), which callers
+// keep apart from one that is present but empty.
 #pragma once
 
 #include <algorithm>
@@ -26,7 +27,7 @@ inline void ASSIGNTEXT(OptText& field, std::optional<std::string_view> text)
     else field.emplace(*text);
 }
 
-// True for an absent text, the empty text and a text of blanks only.
+// True when there is nothing but blanks: no text, "", or blank bytes only.
 bool ISBLANK(std::string_view text);
 inline bool ISBLANK(const OptText& text) { return !text || ISBLANK(std::string_view(*text)); }
 inline bool ISBLANK(const std::string& text) { return ISBLANK(std::string_view(text)); }
@@ -71,8 +72,9 @@ int64_t COUNTOCCURRENCES(std::string_view part, std::string_view text);
 // The numeric-literal test reads the digits with its own byte tests.
 bool ISDECIMALDIGIT(std::string_view text);
 
-// Lines cut at CR LF only; a lone CR or LF is an ordinary byte, and the
-// bytes after the last CR LF are the last line, even when there are none.
+// Splits at CR LF and nowhere else: a CR or LF on its own stays inside its
+// line. What follows the final CR LF is one more line, so a text that ends
+// in CR LF ends with an empty line.
 // Each line in turn goes to visit, until it gives false.
 template <typename Visit>
 void VISITLINES(std::string_view text, Visit&& visit)
@@ -90,8 +92,8 @@ void VISITLINES(std::string_view text, Visit&& visit)
 // The lines as a list. The passes take them one at a time with VISITLINES.
 std::vector<std::string_view> SPLITLINES(std::string_view text);
 
-// Word form: words are separated by runs of SPACE; an empty or all-space
-// text has one word, the empty text.
+// Words split at runs of SPACE (TAB is part of a word). A text without any
+// word still gives one: the empty word.
 std::vector<std::string_view> SPLITWORDS(std::string_view text);
 // One word at a time. The program takes them all with SPLITWORDS (the
 // list encoders) or splits its fields itself (the scanner).

@@ -16,6 +16,9 @@ void note(int signal) { gNoted = signal; }
 
 WriteSignals::WriteSignals()
 {
+    // What the run printed so far goes out first, so that no signal that
+    // ends the run from here on, not even SIGKILL, takes it along.
+    FLUSHOUTPUT();
     gNoted = 0;
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
@@ -35,10 +38,7 @@ WriteSignals::~WriteSignals()
     ::sigaction(SIGXFSZ, &sizeLimitBefore_, nullptr);
     const int noted = gNoted;
     gNoted = 0;
-    if (noted == 0) return;
-    // What the run printed so far must not die with it in the buffer.
-    FLUSHOUTPUT();
-    ::raise(noted);
+    if (noted != 0) ::raise(noted);
 }
 
 bool WriteSignals::interrupted() { return gNoted != 0; }

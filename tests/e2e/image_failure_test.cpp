@@ -11,6 +11,7 @@
 #include "image_fixture.h"
 #include "private_mount.h"
 #include "sandbox.h"
+#include "user_namespace.h"
 
 namespace fs = std::filesystem;
 
@@ -21,17 +22,6 @@ const std::string kCannotWrite = kHead + "\nCannot write file: prog.TAP\n";
 const std::string kProgram = imageProgram();
 const std::string kNewImage = newImage();
 const char kStrace[] = "/usr/bin/strace";
-
-// 2020-01-01, the date an old image is given.
-constexpr time_t kOldDate = 1577836800;
-
-void dateBack(const fs::path& path)
-{
-    const struct timespec dates[2] = {{kOldDate, 0}, {kOldDate, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), dates, 0), 0);
-}
-
-time_t modifiedOn(const fs::path& path) { return statusOf(path).st_mtim.tv_sec; }
 
 // keldo on prog under strace with these options, the trace in .bin/trace.log.
 // The leak check of the sanitizer build cannot run under a tracer.
@@ -109,8 +99,10 @@ TEST(ImageFailure, AFailedWriteKeepsTheOldImagesBytesLengthAndDate)
         // Room for no second image, but the old one's blocks hold the new.
         {"a full disk, a plain image that shrinks", 70000, false, {}, "size=80k", 0, true, true},
     };
+    std::optional<std::string> noMounts;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.tmpfs && (noMounts = mountsUnavailable())) continue;
         Sandbox box;
         fs::create_directory(box.dir() / "small");
         std::optional<PrivateMount> small;
@@ -139,6 +131,7 @@ TEST(ImageFailure, AFailedWriteKeepsTheOldImagesBytesLengthAndDate)
         EXPECT_EQ(namesIn(box.dir() / "small"), names);
         EXPECT_EQ(box.openerCalls().size(), c.written ? 1u : 0u);
     }
+    if (noMounts) GTEST_SKIP() << "the full disks need root or user namespaces: " << *noMounts;
 }
 
 TEST(ImageFailure, AFailedCloseIsAFailedWrite)

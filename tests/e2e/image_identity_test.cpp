@@ -1,7 +1,7 @@
 // The image keeps what it is when it is rebuilt: its owner, group and mode
 // in shared folders, its ACL and other attributes, its hard links, a bind
-// mount, a link's target as far as the system follows the link; and a new
-// image is made as any new file in its folder.
+// mount, a link's target as far as the system follows the link; it gets no
+// ACL from its folder; and a new image is made as any new file there.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -12,6 +12,7 @@
 #include "image_fixture.h"
 #include "private_mount.h"
 #include "sandbox.h"
+#include "user_namespace.h"
 
 namespace fs = std::filesystem;
 
@@ -76,6 +77,7 @@ TEST(ImageIdentity, OwnerGroupAndModeStayInSharedFolders)
         {"a group's image in its folder", 02770, nobodyGroup(), 0, nobodyGroup(), 0660, true},
         {"root rebuilding a user's image", 0755, 0, nobodyUser(), nobodyGroup(), 0644, false},
     };
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: images of other users and groups, rebuilt as the user nobody";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Sandbox box;
@@ -101,22 +103,24 @@ TEST(ImageIdentity, OwnerGroupAndModeStayInSharedFolders)
 TEST(ImageIdentity, TheImagesAttributesAndLinksStay)
 {
     {
-        // An ACL that lets the user nobody write, and an attribute of the user's.
+        // An ACL that lets another user write, and an attribute of the
+        // user's: the image is written in place, keeping its inode.
         Sandbox box;
         box.write("prog.asm", kProgram);
         box.write("prog.TAP", oldImage());
         const fs::path image = box.dir() / "prog.TAP";
         const std::string acl = aclAttribute(
-            {{kOwner, 6}, {kUser, 6, nobodyUser()}, {kGroup, 4}, {kMask, 6}, {kOther, 4}});
+            {{kOwner, 6}, {kUser, 6, runnerUser()}, {kGroup, 4}, {kMask, 6}, {kOther, 4}});
         setAttribute(image, "system.posix_acl_access", acl);
         setAttribute(image, "user.origin", "the studio's build");
-        const mode_t mode = statusOf(image).st_mode;
+        const struct stat before = statusOf(image);
         RunResult r = box.run({"prog"});
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_TRUE(box.read("prog.TAP") == kNewImage);
         EXPECT_EQ(attributeOf(image, "system.posix_acl_access"), acl);
         EXPECT_EQ(attributeOf(image, "user.origin"), "the studio's build");
-        EXPECT_EQ(statusOf(image).st_mode, mode);
+        EXPECT_EQ(statusOf(image).st_mode, before.st_mode);
+        EXPECT_EQ(statusOf(image).st_ino, before.st_ino);
     }
     {
         // A second name for the image sees the new image too.
@@ -153,9 +157,61 @@ TEST(ImageIdentity, ANewImageIsMadeAsAnyNewFileInItsFolder)
     EXPECT_EQ(attributeOf(image, "system.posix_acl_access"), attributeOf(reference, "system.posix_acl_access"));
 }
 
+TEST(ImageIdentity, AnOldImageGetsNoAclFromItsFolder)
+{
+    // A plain image in a folder given a default ACL since: any new file
+    // there would carry an ACL that the image never had.
+    Sandbox box;
+    box.write("prog.asm", kProgram);
+    box.write("prog.TAP", oldImage());
+    setAttribute(box.dir(), "system.posix_acl_default",
+                 aclAttribute({{kOwner, 6}, {kUser, 6, runnerUser()}, {kGroup, 4}, {kMask, 6}, {kOther, 4}}));
+    RunResult r = box.run({"prog"});
+    EXPECT_EQ(r.output, kHead);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(box.read("prog.TAP") == kNewImage);
+    EXPECT_EQ(attributeOf(box.dir() / "prog.TAP", "system.posix_acl_access"), "(none)");
+    EXPECT_EQ(namesIn(box.dir()), onlyThese({"prog.asm", "prog.TAP"}));
+}
+
+TEST(ImageIdentity, AnImageThatCarriesWhatTheFolderGivesIsReplaced)
+{
+    // An image made in a folder whose default ACL gives every new file an
+    // ACL, as SELinux gives every file a label: a new file there carries
+    // the same, so the image is replaced. An attribute of the user's on
+    // top, which no new file gets, keeps it in place.
+    const std::pair<const char*, bool> cases[] = {{nullptr, true}, {"user.origin", false}};
+    for (const auto& [extra, replaced] : cases) {
+        SCOPED_TRACE(extra ? extra : "the folder's ACL only");
+        Sandbox box;
+        fs::create_directory(box.dir() / "shared");
+        setAttribute(box.dir() / "shared", "system.posix_acl_default",
+                     aclAttribute({{kOwner, 6}, {kUser, 6, runnerUser()}, {kGroup, 4}, {kMask, 6}, {kOther, 4}}));
+        box.write("shared/prog.asm", kProgram);
+        const fs::path image = box.dir() / "shared/prog.TAP";
+        ASSERT_EQ(box.run({"shared/prog"}).exitCode, 0);
+        const std::string acl = attributeOf(image, "system.posix_acl_access");
+        ASSERT_NE(acl, "(none)");
+        if (extra) setAttribute(image, extra, "the studio's build");
+        box.write("shared/prog.TAP", oldImage());
+        const struct stat before = statusOf(image);
+        RunResult r = box.run({"shared/prog"});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(box.read("shared/prog.TAP") == newImage("shared/prog"));
+        EXPECT_EQ(statusOf(image).st_ino != before.st_ino, replaced);
+        EXPECT_EQ(statusOf(image).st_mode, before.st_mode);
+        EXPECT_EQ(attributeOf(image, "system.posix_acl_access"), acl);
+        if (extra) {
+            EXPECT_EQ(attributeOf(image, extra), "the studio's build");
+        }
+        EXPECT_EQ(namesIn(box.dir() / "shared"), (std::set<std::string>{"prog.asm", "prog.TAP"}));
+    }
+}
+
 TEST(ImageIdentity, ABindMountedImageGetsTheImageWhereItIsMounted)
 {
     // A container's volume of one file: no rename can replace it.
+    if (const auto why = mountsUnavailable()) GTEST_SKIP() << "needs root or user namespaces: " << *why;
     Sandbox box;
     box.write("prog.asm", kProgram);
     box.write("volume.TAP", oldImage());
@@ -175,6 +231,7 @@ TEST(ImageIdentity, ALinkInAStickyFolderIsFollowedOnlyWhereTheShellFollowsIt)
     // to a file of root's; root rebuilds. Where the system refuses to
     // follow such a link (fs.protected_symlinks), it refuses the shell's
     // own write and keldo's alike.
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: a link of the user nobody's, followed by root";
     const std::string victim = "victim's own file";
     Sandbox box;
     ASSERT_EQ(::chmod(box.dir().c_str(), 01777), 0);

@@ -5,25 +5,30 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <unistd.h>
 
 #include "image_fixture.h"
 #include "sandbox.h"
+#include "user_namespace.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+const std::vector<int> kEnding = {SIGINT, SIGTERM, SIGHUP};
+
 struct Case {
     const char* name;
-    bool oldImage;
+    size_t oldLength = 0;  // of the old image; 0 for none
     ChildSettings settings;
-    std::vector<int> signals;  // taken in turn, one a stop
+    std::vector<int> signals = kEnding;  // taken in turn, one a stop
     bool endsBySignal = true;
+    // Written in place: the runner's image in a folder where it may make no
+    // file, which keeps its inode.
+    bool inPlace = false;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
-
-const std::vector<int> kEnding = {SIGINT, SIGTERM, SIGHUP};
 
 }  // namespace
 
@@ -32,27 +37,42 @@ class ImageInterrupt : public ::testing::TestWithParam<Case> {};
 TEST_P(ImageInterrupt, ASignalAtAnyStopOfTheWriteLeavesAWholeImageAndNothingElse)
 {
     const Case& c = GetParam();
+    if (const auto why = c.settings.withoutUnnamedFiles ? mountsUnavailable() : std::nullopt)
+        GTEST_SKIP() << "needs root or user namespaces: " << *why;
     const std::string newBytes = newImage();
+    const std::string oldBytes = oldImage(c.oldLength);
     int stop = 1;
     for (;; ++stop) {
         const int signal = c.signals[static_cast<size_t>(stop) % c.signals.size()];
         SCOPED_TRACE("stop " + std::to_string(stop) + ", signal " + std::to_string(signal));
         Sandbox box;
-        // For the user nobody: the image writable, the folder not.
-        fs::permissions(box.dir(), fs::perms(0755));
+        const fs::path image = box.dir() / "prog.TAP";
         box.write("prog.asm", imageProgram());
-        if (c.oldImage) box.write("prog.TAP", oldImage());
-        fs::permissions(box.dir() / "prog.asm", fs::perms(0644));
-        if (c.oldImage) fs::permissions(box.dir() / "prog.TAP", fs::perms(0666));
+        if (c.oldLength > 0) {
+            box.write("prog.TAP", oldBytes);
+            dateBack(image);
+        }
+        if (c.inPlace) {
+            fs::permissions(box.dir() / "prog.asm", fs::perms(0644));
+            ASSERT_EQ(::chown(image.c_str(), runnerUser(), runnerGroup()), 0);
+            fs::permissions(box.dir(), fs::perms(0555));
+        }
+        const ino_t inode = statusOf(image).st_ino;
         ChildSettings settings = c.settings;
         settings.interruption = Interruption{signal, stop};
         RunResult r = box.runWith({"prog"}, settings);
         if (!r.interrupted) break;
         EXPECT_EQ(r.exitCode, c.endsBySignal ? 128 + signal : 0);
+        // What was printed before reaches the output.
+        EXPECT_EQ(r.output, echoed("prog.asm"));
         std::set<std::string> names{"prog.asm"};
         if (box.exists("prog.TAP")) {
-            const std::string image = box.read("prog.TAP");
-            EXPECT_TRUE(image == newBytes || (c.oldImage && image == oldImage()));
+            const std::string bytes = box.read("prog.TAP");
+            const bool old = c.oldLength > 0 && bytes == oldBytes;
+            EXPECT_TRUE(bytes == newBytes || old);
+            EXPECT_TRUE(!old || modifiedOn(image) == kOldDate);
+            // Replaced, a new image has a new inode; in place, it keeps it.
+            EXPECT_TRUE(c.oldLength == 0 || (statusOf(image).st_ino == inode) == (old || c.inPlace));
             names.insert("prog.TAP");
         }
         EXPECT_TRUE(c.endsBySignal || box.read("prog.TAP") == newBytes);
@@ -66,11 +86,20 @@ TEST_P(ImageInterrupt, ASignalAtAnyStopOfTheWriteLeavesAWholeImageAndNothingElse
 
 INSTANTIATE_TEST_SUITE_P(
     EachWay, ImageInterrupt,
-    ::testing::Values(Case{"ReplacedByRename", true, {}, kEnding},
-                      Case{"WrittenInPlace", true, {.unprivileged = true}, kEnding},
-                      Case{"ANewImage", false, {}, kEnding},
-                      Case{"ReplacedUnderAHiddenName", true, {.withoutUnnamedFiles = true}, kEnding},
-                      Case{"ANewImageUnderAHiddenName", false, {.withoutUnnamedFiles = true}, kEnding},
-                      Case{"ANewImageKilled", false, {}, {SIGKILL}},
-                      Case{"SignalsIgnoredFromTheStart", true, {.ignoredSignals = kEnding}, kEnding, false}),
+    ::testing::Values(
+        Case{.name = "ReplacedByRename", .oldLength = 70000},
+        Case{.name = "WrittenInPlace", .oldLength = 70000, .settings = {.unprivileged = true}, .inPlace = true},
+        // The put-back takes the length back too.
+        Case{.name = "WrittenInPlaceOverAShorterImage",
+             .oldLength = 20000,
+             .settings = {.unprivileged = true},
+             .inPlace = true},
+        Case{.name = "ANewImage"},
+        Case{.name = "ReplacedUnderAHiddenName", .oldLength = 70000, .settings = {.withoutUnnamedFiles = true}},
+        Case{.name = "ANewImageUnderAHiddenName", .settings = {.withoutUnnamedFiles = true}},
+        Case{.name = "ANewImageKilled", .signals = {SIGKILL}},
+        Case{.name = "SignalsIgnoredFromTheStart",
+             .oldLength = 70000,
+             .settings = {.ignoredSignals = kEnding},
+             .endsBySignal = false}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

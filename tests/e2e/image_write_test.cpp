@@ -1,20 +1,26 @@
 // How the image reaches the disk and the opener: a write that fails keeps
 // the old image, whichever way it is written, and leaves nothing behind; an
 // image the user may not write is refused, a link's target gets the image,
-// a device is written as it is, a pipe with no reader fails at once, and no
+// a device is written as it is, a pipe with no reader fails at once, one
+// with a reader gets every byte and a signal ends a wait on it, and no
 // name reaches the opener as an option.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <fcntl.h>
 #include <optional>
-#include <unistd.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "image_fixture.h"
 #include "private_mount.h"
 #include "sandbox.h"
+#include "tape.h"
+#include "user_namespace.h"
 
 namespace fs = std::filesystem;
 
@@ -33,6 +39,37 @@ mode_t fileCreationMask()
 }
 
 constexpr rlim_t k32KB = 32 * 1024;
+
+// 65,500 bytes of code: an image of 65,600 bytes, more than a pipe holds.
+const std::string kLongProgram = crlf({"        ORG 0", "        DEFS 65500"});
+const std::string kLongImage = LOADERBLOCKS(0) + CODEBLOCKS("prog", 0, std::string(65500, '\0'));
+
+// Every byte from the reading end of a pipe, opened without waiting: the
+// reading begins after the delay and goes on until the last writer has
+// gone, or for ten seconds at most.
+std::string readLateToTheEnd(int reader, std::chrono::milliseconds delay)
+{
+    std::this_thread::sleep_for(delay);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::string bytes;
+    char buffer[4096];
+    while (std::chrono::steady_clock::now() < deadline) {
+        // No writer yet gives no event; one that came and went gives POLLHUP.
+        pollfd wait{reader, POLLIN, 0};
+        if (::poll(&wait, 1, 100) <= 0) continue;
+        const ssize_t got = ::read(reader, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got > 0) bytes.append(buffer, static_cast<size_t>(got));
+    }
+    return bytes;
+}
+
+// The reading end of a new named pipe at the path, opened without waiting.
+int newPipeReader(const fs::path& path)
+{
+    if (::mkfifo(path.c_str(), 0644) != 0) return -1;
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
 
 }  // namespace
 
@@ -57,15 +94,26 @@ TEST(ImageWrite, AWriteCutShortKeepsTheOldImage)
 
 TEST(ImageWrite, AWriteThatSucceedsGivesExactlyTheNewBytesAndKeepsTheMode)
 {
+    // A plain image is replaced: a reader that had the old one open still
+    // reads the old bytes, and the name has a new inode.
     Sandbox box;
     box.write("prog.asm", kProgram);
     box.write("prog.TAP", oldImage());
-    fs::permissions(box.dir() / "prog.TAP", fs::perms(0640));
+    const fs::path image = box.dir() / "prog.TAP";
+    fs::permissions(image, fs::perms(0640));
+    const ino_t inode = statusOf(image).st_ino;
+    const int reader = ::open(image.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
     RunResult r = box.run({"prog"});
+    std::string held(oldImage().size() + 1, '\0');
+    held.resize(static_cast<size_t>(std::max<ssize_t>(::pread(reader, held.data(), held.size(), 0), 0)));
+    ::close(reader);
     EXPECT_EQ(r.output, kHead);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(box.read("prog.TAP") == kNewImage);
-    EXPECT_EQ(statusOf(box.dir() / "prog.TAP").st_mode & 07777, 0640u);
+    EXPECT_TRUE(held == oldImage());
+    EXPECT_NE(statusOf(image).st_ino, inode);
+    EXPECT_EQ(statusOf(image).st_mode & 07777, 0640u);
     EXPECT_EQ(namesIn(box.dir()), onlyThese({"prog.asm", "prog.TAP"}));
     EXPECT_EQ(box.openerCalls(), std::vector<std::string>{"prog.TAP"});
 
@@ -119,15 +167,18 @@ TEST(ImageWrite, AnImageTheUserMayNotWriteIsRefusedInAWritableFolder)
 
 TEST(ImageWrite, ALinkedImageWritesItsTarget)
 {
+    // In place: the target keeps its inode.
     Sandbox box;
     box.write("prog.asm", kProgram);
     box.write("out/real.TAP", oldImage());
     fs::create_symlink("real.TAP", box.dir() / "out/link.TAP");
     fs::create_symlink("out/link.TAP", box.dir() / "prog.TAP");
+    const ino_t inode = statusOf(box.dir() / "out/real.TAP").st_ino;
     RunResult r = box.run({"prog"});
     EXPECT_EQ(r.output, kHead);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(box.read("out/real.TAP") == kNewImage);
+    EXPECT_EQ(statusOf(box.dir() / "out/real.TAP").st_ino, inode);
     EXPECT_EQ(fs::read_symlink(box.dir() / "prog.TAP"), "out/link.TAP");
     EXPECT_EQ(fs::read_symlink(box.dir() / "out/link.TAP"), "real.TAP");
     EXPECT_EQ(namesIn(box.dir() / "out"), (std::set<std::string>{"real.TAP", "link.TAP"}));
@@ -179,7 +230,7 @@ TEST(ImageWrite, NoNameReachesTheOpenerAsAnOption)
 
 TEST(ImageWrite, WhereTheFolderTakesNoNewFileTheImageIsWrittenInPlace)
 {
-    // The user nobody may write root's image but make no file beside it. A
+    // The runner's image in a folder where the runner may make no file. A
     // write that succeeds leaves exactly the new bytes, also over a longer
     // old image; one cut short by a file-size limit, before or after the
     // old length, puts the old bytes back.
@@ -192,10 +243,10 @@ TEST(ImageWrite, WhereTheFolderTakesNoNewFileTheImageIsWrittenInPlace)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.oldLength) + (c.sizeLimit ? " with a limit" : ""));
         Sandbox box;
-        fs::permissions(box.dir(), fs::perms(0755));
         box.write("prog.asm", kProgram);
         box.write("prog.TAP", oldImage(c.oldLength));
-        fs::permissions(box.dir() / "prog.TAP", fs::perms(0666));
+        ASSERT_EQ(::chown((box.dir() / "prog.TAP").c_str(), runnerUser(), runnerGroup()), 0);
+        fs::permissions(box.dir(), fs::perms(0555));
         const ino_t inode = statusOf(box.dir() / "prog.TAP").st_ino;
         ChildSettings settings{.unprivileged = true};
         if (c.sizeLimit) settings.limits = {{RLIMIT_FSIZE, *c.sizeLimit}};
@@ -225,6 +276,7 @@ TEST(ImageWrite, AFullFileSystemKeepsTheOldImageOrLeavesNone)
         {"no room, no image", {}, "size=32k", false},
         {"no room, no image, a hidden name", {}, "size=32k", true},
     };
+    if (const auto why = mountsUnavailable()) GTEST_SKIP() << "needs root or user namespaces: " << *why;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Sandbox box;
@@ -248,7 +300,7 @@ TEST(ImageWrite, AFullFileSystemKeepsTheOldImageOrLeavesNone)
 TEST(ImageWrite, TheNewFileIsMadeBesideTheImageUnderANameThatFits)
 {
     // An image with a short name and one of 255 bytes, in a folder other
-    // than the current one, which the user may not write: the image is
+    // than the current one, which the runner may not write: the image is
     // replaced by a new file (a new inode) when the write succeeds, and a
     // write cut short leaves the old image and nothing beside it; the new
     // file unnamed while written or hidden.
@@ -258,19 +310,21 @@ TEST(ImageWrite, TheNewFileIsMadeBesideTheImageUnderANameThatFits)
         bool withoutUnnamedFiles;
     };
     const Case cases[] = {{longest, false}, {longest, true}, {"sub/prog", false}, {"sub/prog", true}};
+    const auto noHiddenNames = mountsUnavailable();
     for (const auto& c : cases) {
+        if (c.withoutUnnamedFiles && noHiddenNames) continue;
         for (bool cut : {false, true}) {
             SCOPED_TRACE(c.base.substr(0, 12) + (c.withoutUnnamedFiles ? ", hidden" : "") + (cut ? ", cut short" : ""));
             Sandbox box;
-            fs::permissions(box.dir(), fs::perms(0755));
             fs::create_directory(box.dir() / "sub");
             fs::permissions(box.dir() / "sub", fs::perms::all);
             const std::string image = c.base + ".TAP";
             box.write(c.base + ".asm", kProgram);
             box.write(image, oldImage());
             const auto before = namesIn(box.dir() / "sub");
-            // The user nobody may have the old image's owner and group.
-            ASSERT_EQ(::chown((box.dir() / image).c_str(), nobodyUser(), nobodyGroup()), 0);
+            // The runner may have the old image's owner and group.
+            ASSERT_EQ(::chown((box.dir() / image).c_str(), runnerUser(), runnerGroup()), 0);
+            fs::permissions(box.dir(), fs::perms(0555));
             const ino_t inode = statusOf(box.dir() / image).st_ino;
             ChildSettings settings{.unprivileged = true, .withoutUnnamedFiles = c.withoutUnnamedFiles};
             if (cut) settings.limits = {{RLIMIT_FSIZE, k32KB}};
@@ -280,10 +334,11 @@ TEST(ImageWrite, TheNewFileIsMadeBesideTheImageUnderANameThatFits)
             EXPECT_EQ(r.exitCode, cut ? 1 : 0);
             EXPECT_TRUE(box.read(image) == (cut ? oldImage() : newImage(c.base)));
             EXPECT_EQ(statusOf(box.dir() / image).st_ino != inode, !cut);
-            EXPECT_EQ(statusOf(box.dir() / image).st_uid, nobodyUser());
+            EXPECT_EQ(statusOf(box.dir() / image).st_uid, runnerUser());
             EXPECT_EQ(namesIn(box.dir() / "sub"), before);
         }
     }
+    if (noHiddenNames) GTEST_SKIP() << "needs root or user namespaces for the hidden names: " << *noHiddenNames;
 }
 
 TEST(ImageWrite, APipeInTheImagesPlaceNeedsAReader)
@@ -309,4 +364,58 @@ TEST(ImageWrite, APipeInTheImagesPlaceNeedsAReader)
     EXPECT_TRUE(got.substr(0, static_cast<size_t>(std::max<ssize_t>(length, 0))) == kNewImage);
     EXPECT_TRUE(fs::is_fifo(box.dir() / "prog.TAP"));
     EXPECT_EQ(box.openerCalls(), std::vector<std::string>{"prog.TAP"});
+}
+
+TEST(ImageWrite, APipeWhoseReaderStartsLateGetsEveryByte)
+{
+    // More than the pipe holds: keldo fills it and waits for the reader.
+    Sandbox box(std::chrono::milliseconds(10000));
+    box.write("prog.asm", kLongProgram);
+    const int reader = newPipeReader(box.dir() / "prog.TAP");
+    ASSERT_GE(reader, 0);
+    ASSERT_GT(kLongImage.size(), static_cast<size_t>(::fcntl(reader, F_GETPIPE_SZ)));
+    std::string got;
+    std::jthread reading([&] { got = readLateToTheEnd(reader, std::chrono::milliseconds(300)); });
+    RunResult r = box.run({"prog"});
+    reading.join();
+    ::close(reader);
+    EXPECT_EQ(r.output, kHead);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(got == kLongImage) << got.size() << " bytes";
+    EXPECT_EQ(box.openerCalls(), std::vector<std::string>{"prog.TAP"});
+}
+
+TEST(ImageWrite, SIGINTWhileThePipeIsFullEndsTheRunAtOnce)
+{
+    // A reader that never reads: keldo fills the pipe with an image longer
+    // than it holds, or finds it filled by the test, and waits. The run
+    // bound is short, so that a wait the signal does not end fails.
+    const std::pair<const char*, bool> cases[] = {{"a reader that never reads", false}, {"a pipe filled first", true}};
+    for (const auto& [name, filledFirst] : cases) {
+        SCOPED_TRACE(name);
+        Sandbox box(std::chrono::milliseconds(10000));
+        box.write("prog.asm", filledFirst ? kProgram : kLongProgram);
+        const fs::path fifo = box.dir() / "prog.TAP";
+        const int reader = newPipeReader(fifo);
+        ASSERT_GE(reader, 0);
+        const int capacity = ::fcntl(reader, F_GETPIPE_SZ);
+        if (filledFirst) {
+            const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            ASSERT_GE(writer, 0);
+            const std::string fill(static_cast<size_t>(capacity), 'x');
+            EXPECT_EQ(::write(writer, fill.data(), fill.size()), capacity);
+            ::close(writer);
+        }
+        RunResult r;
+        EXPECT_NO_THROW(r = box.runWith({"prog"}, {.signalAfter = {{SIGINT, std::chrono::milliseconds(300)}}}));
+        int held = 0;
+        ::ioctl(reader, FIONREAD, &held);
+        ::close(reader);
+        EXPECT_TRUE(r.interrupted);
+        EXPECT_EQ(r.output, kHead);
+        EXPECT_EQ(r.exitCode, 128 + SIGINT);
+        EXPECT_EQ(held, capacity);
+        EXPECT_TRUE(fs::is_fifo(fifo));
+        EXPECT_TRUE(box.openerCalls().empty());
+    }
 }

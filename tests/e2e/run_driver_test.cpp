@@ -10,6 +10,11 @@ namespace {
 const std::string kBanner = "KELDO 1.50\n";
 }
 
+TEST(RunDriver, TheBannerShowsTheVersionThatCMakeInstalls)
+{
+    EXPECT_EQ(kBanner, "KELDO " KELDO_VERSION "\n");
+}
+
 TEST(RunDriver, NoArgumentPrintsTheUsageLine)
 {
     Sandbox box;

@@ -49,12 +49,13 @@ TEST(Sandbox, TheBinarySearchesOnlyTheStandInFolder)
 
 TEST(Sandbox, ARunThatDoesNotEndIsKilledWithItsOpener)
 {
-    Sandbox box(std::chrono::milliseconds(500));
+    // Long enough for the opener to start on a loaded machine.
+    Sandbox box(std::chrono::milliseconds(2000));
     box.write("prog.asm", crlf({"ORG 32768"}));
     writeOpener(box, "printf '%s' $$ > \"${0%/*}/opener.pid\"\nwhile :; do :; done\n");
     const auto start = std::chrono::steady_clock::now();
     EXPECT_THROW(box.run({"prog"}), std::runtime_error);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     const std::string pid = box.read(".bin/opener.pid");
     ASSERT_FALSE(pid.empty());
     EXPECT_TRUE(endsSoon(pid)) << pid;

@@ -127,7 +127,7 @@ TEST(TapeImage, AnOverrideLoaderThatCannotBeReadIsAnError)
         }
         fs::permissions(box.dir(), fs::perms::all);
         fs::permissions(override.parent_path(), fs::perms::all);
-        RunResult r = box.runWith({c.source}, {{}, {}, !c.unreadableForRoot});
+        RunResult r = box.runWith({c.source}, {.unprivileged = !c.unreadableForRoot});
         EXPECT_EQ(r.output, echoed(c.source + ".asm", c.messages));
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_FALSE(box.exists(c.source + ".TAP"));

@@ -1,7 +1,9 @@
 #include "image_fixture.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <stdexcept>
+#include <unistd.h>
 
 #include "sandbox.h"
 #include "tape.h"
@@ -21,6 +23,14 @@ std::string oldImage(size_t length)
     for (size_t i = 0; i < length; ++i) bytes.push_back(static_cast<char>(i * 7 + 1));
     return bytes;
 }
+
+void dateBack(const fs::path& path)
+{
+    const struct timespec dates[2] = {{kOldDate, 0}, {kOldDate, 0}};
+    if (::utimensat(AT_FDCWD, path.c_str(), dates, 0) != 0) throw std::runtime_error("cannot date " + path.string());
+}
+
+time_t modifiedOn(const fs::path& path) { return statusOf(path).st_mtim.tv_sec; }
 
 std::set<std::string> namesIn(const fs::path& folder)
 {
@@ -53,3 +63,5 @@ const passwd& nobody()
 
 uid_t nobodyUser() { return nobody().pw_uid; }
 gid_t nobodyGroup() { return nobody().pw_gid; }
+uid_t runnerUser() { return ::geteuid() == 0 ? nobodyUser() : ::geteuid(); }
+gid_t runnerGroup() { return ::geteuid() == 0 ? nobodyGroup() : ::getegid(); }

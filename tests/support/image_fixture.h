@@ -13,6 +13,14 @@ std::string newImage(const std::string& baseName = "prog");
 // 70,000 bytes that no image holds, longer than the new one.
 std::string oldImage(size_t length = 70000);
 
+// 2020-01-01, the date an old image is given, so that a test sees whether
+// a failed write left it.
+inline constexpr time_t kOldDate = 1577836800;
+// Gives the file that access and modification date.
+void dateBack(const std::filesystem::path& path);
+// The file's modification date, in seconds.
+time_t modifiedOn(const std::filesystem::path& path);
+
 // The names in a folder, its dot files included.
 std::set<std::string> namesIn(const std::filesystem::path& folder);
 // What a sandbox holds beside these names: the stand-in opener's folder
@@ -23,3 +31,7 @@ struct stat statusOf(const std::filesystem::path& path);
 // The uid and gid of the user nobody.
 uid_t nobodyUser();
 gid_t nobodyGroup();
+// Who runs keldo with ChildSettings::unprivileged: the user nobody when
+// the tests run as root, else the caller.
+uid_t runnerUser();
+gid_t runnerGroup();

@@ -5,12 +5,27 @@
 #include <sched.h>
 #include <stdexcept>
 #include <sys/mount.h>
+#include <unistd.h>
+
+#include "user_namespace.h"
 
 namespace {
+
+// An ordinary user's test process enters a user namespace of its own once,
+// before its first mount; root mounts where it is.
+void enterUserNamespaceOnce()
+{
+    if (::geteuid() == 0) return;
+    static const std::string failure = [] {
+        return enterOwnUserNamespace(ownIdMaps()) ? std::string() : std::string(std::strerror(errno));
+    }();
+    if (!failure.empty()) throw std::runtime_error("cannot enter a user namespace of its own: " + failure);
+}
 
 void mountOrThrow(const char* source, const std::filesystem::path& target, const char* type, unsigned long flags,
                   const char* options)
 {
+    enterUserNamespaceOnce();
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         ::mount(source, target.c_str(), type, flags, options) != 0)
         throw std::runtime_error("cannot mount on " + target.string() + ": " + std::strerror(errno));

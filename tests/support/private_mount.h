@@ -1,6 +1,8 @@
 // A mount for one test, made in a mount namespace of the test process's
 // own with every mount private, so that nothing outside the process sees
-// it; keldo, started from the test, runs in that namespace. Root only.
+// it; keldo, started from the test, runs in that namespace. Without root
+// the process first enters a user namespace of its own (user_namespace.h):
+// a test calls mountsUnavailable() first and skips where that fails.
 #pragma once
 
 #include <filesystem>

@@ -12,13 +12,13 @@
 #include <pwd.h>
 #include <sstream>
 #include <stdexcept>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+#include "user_namespace.h"
 
 extern char** environ;
 
@@ -48,19 +48,25 @@ std::optional<int> statusBy(pid_t pid, std::chrono::steady_clock::time_point dea
     }
 }
 
-// "/proc/PID/fd" for the calling process, written into the buffer without
-// allocating, as a child between fork and exec must.
-const char* ownFdFolder(char (&buffer)[32])
+// Gives the owner every right on each folder from this one down, so that
+// the tree can be removed after a test that took some away.
+void openFolders(const fs::path& folder)
 {
-    char digits[16];
-    int count = 0;
-    for (pid_t pid = ::getpid(); pid > 0 && count < 16; pid /= 10) digits[count++] = static_cast<char>('0' + pid % 10);
-    char* at = buffer;
-    for (const char* part = "/proc/"; *part;) *at++ = *part++;
-    while (count > 0) *at++ = digits[--count];
-    for (const char* part = "/fd"; *part;) *at++ = *part++;
-    *at = '\0';
-    return buffer;
+    std::error_code ignored;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+    for (fs::directory_iterator entry(folder, ignored), end; entry != end; entry.increment(ignored))
+        if (entry->is_directory(ignored) && !entry->is_symlink(ignored)) openFolders(entry->path());
+}
+
+// Whether the process is asleep, waiting as on a full pipe: its state in
+// /proc/PID/stat, after the name in parentheses.
+bool asleep(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    const size_t name = text.rfind(')');
+    return name != std::string::npos && text.compare(name, 3, ") S") == 0;
 }
 
 void* signalArgument(int signal) { return reinterpret_cast<void*>(static_cast<intptr_t>(signal)); }
@@ -124,10 +130,13 @@ Sandbox::Sandbox(std::chrono::milliseconds runBound) : runBound_(runBound)
               "printf '\\n' >> \"$log\"\n";
     opener.close();
     fs::permissions(bin_ / "xdg-open", fs::perms::owner_all);
+    // Made here, as the child may not make files in a folder a test closed.
+    std::ofstream(dir_ / ".stdout", std::ios::binary);
 }
 
 Sandbox::~Sandbox()
 {
+    openFolders(dir_);
     std::error_code ignored;
     fs::remove_all(dir_, ignored);
 }
@@ -187,6 +196,9 @@ RunResult Sandbox::spawn(std::vector<std::string> argStrings, const ChildSetting
     if (settings.unprivileged && ::geteuid() == 0 && !nobody) throw std::runtime_error("no user nobody");
     const uid_t uid = nobody ? nobody->pw_uid : 0;
     const gid_t gid = nobody ? nobody->pw_gid : 0;
+    // Without root, mounts of its own come with a user namespace of its own.
+    const bool ownUserNamespace = settings.withoutUnnamedFiles && ::geteuid() != 0;
+    const OwnIdMaps idMaps = ownIdMaps();
 
     // Opened here, so that the user nobody can start it even where the
     // folders on its path let only root through (a clone in mktemp -d).
@@ -210,20 +222,27 @@ RunResult Sandbox::spawn(std::vector<std::string> argStrings, const ChildSetting
         ignore.sa_handler = SIG_IGN;
         for (int signal : settings.ignoredSignals)
             if (::sigaction(signal, &ignore, nullptr) != 0) ::_exit(126);
-        if (settings.withoutUnnamedFiles &&
-            (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-             ::mount("none", ownFdFolder(fdFolder), "tmpfs", 0, "size=4k") != 0))
-            ::_exit(126);
+        if (ownUserNamespace && !enterOwnUserNamespace(idMaps)) ::_exit(126);
+        if (settings.withoutUnnamedFiles && !hideOwnFdFolder(fdFolder)) ::_exit(126);
         if (nobody && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)) ::_exit(126);
         if (settings.interruption && ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(126);
         ::fexecve(program, argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(program);
-    const auto deadline = std::chrono::steady_clock::now() + runBound_;
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + runBound_;
     RunResult result;
     std::optional<int> ended;
     if (settings.interruption) ended = interruptAt(pid, *settings.interruption, deadline, result.interrupted);
+    if (settings.signalAfter) {
+        const auto [signal, delay] = *settings.signalAfter;
+        ended = statusBy(pid, std::min(deadline, start + delay));
+        // A loaded machine may take longer to get keldo there.
+        while (!ended && !asleep(pid) && std::chrono::steady_clock::now() < deadline)
+            ended = statusBy(pid, std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(10)));
+        if (!ended) result.interrupted = ::kill(pid, signal) == 0;
+    }
     if (!ended) ended = statusBy(pid, deadline);
     if (!ended) {
         ::kill(-pid, SIGKILL);

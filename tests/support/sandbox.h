@@ -13,7 +13,7 @@
 struct RunResult {
     std::string output;  // standard output, byte for byte
     int exitCode = -1;   // 128 and the signal's number for a run a signal ended
-    bool interrupted = false;  // the signal of the interruption was sent
+    bool interrupted = false;  // the signal of the interruption or signalAfter was sent
 };
 
 // A signal sent to keldo at one of the system-call stops of its image
@@ -29,11 +29,18 @@ struct Interruption {
 struct ChildSettings {
     std::vector<std::pair<int, rlim_t>> limits;  // setrlimit resource and value (soft and hard)
     std::vector<int> ignoredSignals;
-    bool unprivileged = false;  // when the tests run as root: as the user nobody
+    // Without root's powers: as the user nobody when the tests run as root,
+    // else as the caller (runnerUser() in image_fixture.h names which).
+    bool unprivileged = false;
     // In a mount namespace of its own with its /proc/self/fd hidden: a
-    // system that offers no way to name an unnamed file (root only).
+    // system that offers no way to name an unnamed file. Without root, in
+    // a user namespace of its own (mountsUnavailable() tells whether that
+    // works).
     bool withoutUnnamedFiles = false;
     std::optional<Interruption> interruption;
+    // A signal sent to keldo once that long has passed since its start and
+    // it waits asleep (as on a full pipe), unless it has ended.
+    std::optional<std::pair<int, std::chrono::milliseconds>> signalAfter;
 };
 
 // Far above the largest run of the tests, which takes under a second with
