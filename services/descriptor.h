@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
     ~Descriptor();
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -21,6 +23,12 @@ public:
 private:
     int fd_;
 };
+
+// Whether two statuses are of one file: the same inode on the same device.
+inline bool SAMEFILE(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 // Writes all the bytes, at the offset or where the file stands; done counts
 // what reached the file. An interruptible write also stops once a signal

@@ -88,7 +88,7 @@ bool writeFile(const std::string& path, std::string_view bytes)
     if (!image.open() || ::fstat(image.fd(), &old) != 0) return false;
     WriteFacts facts;
     facts.found = S_ISREG(old.st_mode) ? WriteFacts::Found::file : WriteFacts::Found::other;
-    facts.nameIsTheFile = S_ISREG(named.st_mode) && named.st_dev == old.st_dev && named.st_ino == old.st_ino;
+    facts.nameIsTheFile = S_ISREG(named.st_mode) && SAMEFILE(named, old);
     facts.oneLink = old.st_nlink == 1;
     facts.grows = static_cast<uint64_t>(old.st_size) < bytes.size();
     for (;;) {

@@ -7,14 +7,12 @@
 
 namespace {
 
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
 // The file at the path, opened anew; none where it is no longer that file.
 int reopen(const std::string& path, const struct stat& old, int flags)
 {
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat info {};
-    if (fd >= 0 && ::fstat(fd, &info) == 0 && sameFile(info, old)) return fd;
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && SAMEFILE(info, old)) return fd;
     // Nothing was done through it.
     if (fd >= 0) ::close(fd);
     return -1;

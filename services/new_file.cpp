@@ -57,20 +57,22 @@ bool renameNoReplace(const char* from, const char* to)
 
 }  // namespace
 
-NewFile::NewFile(std::string folder, int fd, bool unnamed) : folder_(std::move(folder)), fd_(fd), unnamed_(unnamed)
+NewFile::NewFile(std::string folder, int fd, bool unnamed)
+    : folder_(std::move(folder)), file_(fd), unnamed_(unnamed)
 {
 }
 
 NewFile::NewFile(NewFile&& other) noexcept
-    : folder_(std::move(other.folder_)), fd_(other.fd_), unnamed_(other.unnamed_), hidden_(std::move(other.hidden_))
+    : folder_(std::move(other.folder_)),
+      file_(std::move(other.file_)),
+      unnamed_(other.unnamed_),
+      hidden_(std::move(other.hidden_))
 {
-    other.fd_ = -1;
     other.hidden_.clear();
 }
 
 NewFile::~NewFile()
 {
-    if (fd_ >= 0) ::close(fd_);
     if (!hidden_.empty()) ::unlink(hidden_.c_str());
 }
 
@@ -94,24 +96,17 @@ std::optional<NewFile> NewFile::make(const std::string& folder)
     return file;
 }
 
-bool NewFile::close()
-{
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-}
-
 NewFile::Placed NewFile::claim(const std::string& path)
 {
     if (unnamed_) {
         // Linked while open, as only an open unnamed file can be; a close
         // that fails takes the name away again.
-        if (!linkFile(fd_, path.c_str())) return Placed::refused;
-        if (close()) return Placed::done;
+        if (!linkFile(file_.fd(), path.c_str())) return Placed::refused;
+        if (file_.close()) return Placed::done;
         ::unlink(path.c_str());
         return Placed::closeFailed;
     }
-    if (!close()) return Placed::closeFailed;
+    if (!file_.close()) return Placed::closeFailed;
     if (!renameNoReplace(hidden_.c_str(), path.c_str())) return Placed::refused;
     hidden_.clear();
     return Placed::done;
@@ -121,11 +116,11 @@ NewFile::Placed NewFile::replace(const std::string& path)
 {
     if (unnamed_) {
         // No link replaces a name: the file gets a hidden one first.
-        auto hidden = claimHidden(folder_, [&](const char* name) { return linkFile(fd_, name); });
+        auto hidden = claimHidden(folder_, [&](const char* name) { return linkFile(file_.fd(), name); });
         if (!hidden) return Placed::refused;
         hidden_ = *hidden;
     }
-    if (!close()) return Placed::closeFailed;
+    if (!file_.close()) return Placed::closeFailed;
     if (::rename(hidden_.c_str(), path.c_str()) != 0) return Placed::refused;
     hidden_.clear();
     return Placed::done;

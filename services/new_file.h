@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "descriptor.h"
+
 // Unnamed while written where the system offers it (O_TMPFILE), so that
 // not even SIGKILL leaves it behind; elsewhere under a short hidden name of
 // its own (".keldo-" and six letters or digits, which fits beside any
@@ -18,7 +20,7 @@ public:
     NewFile& operator=(NewFile&&) = delete;
     ~NewFile();
 
-    int fd() const { return fd_; }
+    int fd() const { return file_.fd(); }
 
     enum class Placed { done, closeFailed, refused };
     // Closes the file and gives it the path, where nothing may be: a file
@@ -29,10 +31,9 @@ public:
 
 private:
     NewFile(std::string folder, int fd, bool unnamed);
-    bool close();
 
     std::string folder_;
-    int fd_;
+    Descriptor file_;
     bool unnamed_;
     std::string hidden_;  // its hidden name while it has one
 };

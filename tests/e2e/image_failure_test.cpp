@@ -153,10 +153,14 @@ TEST(ImageFailure, AFailedCloseIsAFailedWrite)
         {"a new image under a hidden name", false, false, true},
     };
     for (const auto& c : cases) {
+        // Found once for the case: the closes to skip, and the option that
+        // makes the new file hidden.
         int first = 0;
+        std::string hidden;
         {
             Sandbox box;
             box.write("prog.asm", kProgram);
+            if (c.hidden) hidden = withoutUnnamedFile(box) + " ";
             ASSERT_EQ(box.shell(traced("-e trace=openat,close")).exitCode, 0);
             first = closesBeforeTheSource(box.read(".bin/trace.log")) + 1;
         }
@@ -165,7 +169,6 @@ TEST(ImageFailure, AFailedCloseIsAFailedWrite)
             SCOPED_TRACE(std::string(c.name) + ", close " + std::to_string(close));
             Sandbox box;
             box.write("prog.asm", kProgram);
-            const std::string hidden = c.hidden ? withoutUnnamedFile(box) + " " : "";
             const fs::path image = box.dir() / "prog.TAP";
             if (c.oldImage) {
                 box.write("prog.TAP", oldImage());

@@ -4,8 +4,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -25,12 +23,8 @@ bool endsSoon(const std::string& pid)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     do {
-        std::ifstream stat("/proc/" + pid + "/stat");
-        std::ostringstream content;
-        content << stat.rdbuf();
-        const std::string text = content.str();
-        const size_t name = text.rfind(')');
-        if (!stat || name == std::string::npos || text.substr(name, 3) == ") Z") return true;
+        const std::optional<char> state = processState(pid);
+        if (!state || *state == 'Z') return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     } while (std::chrono::steady_clock::now() < deadline);
     return false;

@@ -58,17 +58,6 @@ void openFolders(const fs::path& folder)
         if (entry->is_directory(ignored) && !entry->is_symlink(ignored)) openFolders(entry->path());
 }
 
-// Whether the process is asleep, waiting as on a full pipe: its state in
-// /proc/PID/stat, after the name in parentheses.
-bool asleep(pid_t pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text;
-    std::getline(stat, text);
-    const size_t name = text.rfind(')');
-    return name != std::string::npos && text.compare(name, 3, ") S") == 0;
-}
-
 void* signalArgument(int signal) { return reinterpret_cast<void*>(static_cast<intptr_t>(signal)); }
 
 // Follows the traced child from its stop after exec through the system
@@ -239,7 +228,7 @@ RunResult Sandbox::spawn(std::vector<std::string> argStrings, const ChildSetting
         const auto [signal, delay] = *settings.signalAfter;
         ended = statusBy(pid, std::min(deadline, start + delay));
         // A loaded machine may take longer to get keldo there.
-        while (!ended && !asleep(pid) && std::chrono::steady_clock::now() < deadline)
+        while (!ended && processState(std::to_string(pid)) != 'S' && std::chrono::steady_clock::now() < deadline)
             ended = statusBy(pid, std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(10)));
         if (!ended) result.interrupted = ::kill(pid, signal) == 0;
     }
@@ -262,6 +251,16 @@ std::vector<std::string> Sandbox::openerCalls() const
     std::istringstream log(read(".bin/opener.log"));
     for (std::string line; std::getline(log, line);) calls.push_back(line);
     return calls;
+}
+
+std::optional<char> processState(const std::string& pid)
+{
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    const size_t name = text.rfind(')');
+    if (name == std::string::npos || name + 2 >= text.size()) return std::nullopt;
+    return text[name + 2];
 }
 
 std::string echoed(const std::string& name, const std::vector<std::string>& messages)

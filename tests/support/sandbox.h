@@ -77,6 +77,11 @@ private:
     std::chrono::milliseconds runBound_;
 };
 
+// The state letter of a process ('S' asleep, 'Z' ended but not reaped):
+// what /proc/PID/stat holds after the name in parentheses; none when the
+// process is gone.
+std::optional<char> processState(const std::string& pid);
+
 // What a run prints that echoes the main file's name and then writes these
 // messages, each as its line and an empty line.
 std::string echoed(const std::string& name, const std::vector<std::string>& messages = {});
