@@ -42,7 +42,9 @@ bool takesIdentity(int fd, const struct stat& old, const std::optional<Attribute
 std::optional<FailedReplace> replace(const std::string& path, const Descriptor& image, const struct stat& old,
                                      std::string_view bytes)
 {
-    auto file = NewFile::make(folderOf(path));
+    // Closed to others until it has the old mode: it holds the new bytes
+    // of a file that may be private.
+    auto file = NewFile::make(folderOf(path), 0600);
     if (!file) return FailedReplace{ReplaceStep::makeFile, errno};
     if (!takesIdentity(file->fd(), old, ATTRIBUTESOF(image.fd()))) return FailedReplace{ReplaceStep::identity, errno};
     size_t done = 0;
@@ -58,7 +60,7 @@ std::optional<FailedReplace> replace(const std::string& path, const Descriptor& 
 // A complete new file given the name, where nothing was.
 bool writeNew(const std::string& path, std::string_view bytes)
 {
-    auto file = NewFile::make(folderOf(path));
+    auto file = NewFile::make(folderOf(path), 0666);
     size_t done = 0;
     return file && PUTBYTES(file->fd(), bytes, 0, done) && file->claim(path) == NewFile::Placed::done;
 }

@@ -76,18 +76,18 @@ NewFile::~NewFile()
     if (!hidden_.empty()) ::unlink(hidden_.c_str());
 }
 
-std::optional<NewFile> NewFile::make(const std::string& folder)
+std::optional<NewFile> NewFile::make(const std::string& folder, mode_t mode)
 {
     const int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY;
 #ifdef O_TMPFILE
     // Linked later through /proc; without it, the hidden name serves.
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | flags, 0666);
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | flags, mode);
     if (fd >= 0 && ::access(selfName(fd).c_str(), F_OK) == 0) return NewFile(folder, fd, true);
     if (fd >= 0) ::close(fd);
 #endif
     int hiddenFd = -1;
     auto hidden = claimHidden(folder, [&](const char* name) {
-        hiddenFd = ::open(name, O_CREAT | O_EXCL | flags, 0666);
+        hiddenFd = ::open(name, O_CREAT | O_EXCL | flags, mode);
         return hiddenFd >= 0;
     });
     if (!hidden) return std::nullopt;

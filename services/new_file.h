@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <sys/types.h>
 
 #include "descriptor.h"
 
@@ -12,10 +13,12 @@
 // name), removed again unless the file is named.
 class NewFile {
 public:
-    // Made as any new file there is: 0666 through the creation mask and the
-    // folder's default ACL. None when the folder takes no new file. The
-    // folder is empty for the current one, or ends in "/".
-    static std::optional<NewFile> make(const std::string& folder);
+    // Made with this mode through the creation mask and the folder's
+    // default ACL: 0666 for a file that keeps it, as any new file there;
+    // 0600 for one that takes another file's mode later, so that nobody
+    // else can open it meanwhile. None when the folder takes no new file.
+    // The folder is empty for the current one, or ends in "/".
+    static std::optional<NewFile> make(const std::string& folder, mode_t mode);
     NewFile(NewFile&& other) noexcept;
     NewFile& operator=(NewFile&&) = delete;
     ~NewFile();
