@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "file_write.h"
 #include "services.h"
 
 namespace {
@@ -41,6 +42,9 @@ bool WRITEIMAGE(std::string_view mainName, int64_t loadAddress, std::string_view
     *image += CODEBLOCKS(base, loadAddress, code);
 
     std::string imageName = base + ".TAP";
+    // What the run printed goes out before the write, so that no signal
+    // that ends the run during it, not even SIGKILL, takes it along.
+    FLUSHOUTPUT();
     if (!WRITEWHOLEFILE(imageName, *image)) {
         MESSAGE(std::string(msg::kCannotWrite) + imageName);
         return false;

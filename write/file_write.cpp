@@ -1,7 +1,7 @@
 // WRITEWHOLEFILE: looks at what is at the name, lets WRITEWAY choose how the
 // file gets its new bytes, and takes that way; a replace that fails asks
 // WRITEWAY again.
-#include "files.h"
+#include "file_write.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -45,54 +45,60 @@ std::optional<FailedReplace> replace(const std::string& path, const Descriptor& 
     // Closed to others until it has the old mode: it holds the new bytes
     // of a file that may be private.
     auto file = NewFile::make(folderOf(path), 0600);
-    if (!file) return FailedReplace{ReplaceStep::makeFile, errno};
-    if (!takesIdentity(file->fd(), old, ATTRIBUTESOF(image.fd()))) return FailedReplace{ReplaceStep::identity, errno};
-    size_t done = 0;
-    if (!PUTBYTES(file->fd(), bytes, 0, done)) return FailedReplace{ReplaceStep::write, errno};
+    if (!file) return FailedReplace{ReplaceStep::makeFile};
+    if (!takesIdentity(file->fd(), old, ATTRIBUTESOF(image.fd()))) return FailedReplace{ReplaceStep::identity};
+    if (!PUTBYTES(file->fd(), bytes, 0)) return FailedReplace{ReplaceStep::write, errno};
     switch (file->replace(path)) {
     case NewFile::Placed::done: return std::nullopt;
-    case NewFile::Placed::closeFailed: return FailedReplace{ReplaceStep::write, EIO};
+    case NewFile::Placed::closeFailed: return FailedReplace{ReplaceStep::close};
     case NewFile::Placed::refused: break;
     }
-    return FailedReplace{ReplaceStep::rename, errno};
+    return FailedReplace{ReplaceStep::rename};
 }
 
 // A complete new file given the name, where nothing was.
 bool writeNew(const std::string& path, std::string_view bytes)
 {
     auto file = NewFile::make(folderOf(path), 0666);
-    size_t done = 0;
-    return file && PUTBYTES(file->fd(), bytes, 0, done) && file->claim(path) == NewFile::Placed::done;
+    return file && PUTBYTES(file->fd(), bytes, 0) && file->claim(path) == NewFile::Placed::done;
 }
 
 // A device or a pipe with a reader takes the bytes as it is, and may wait.
 bool writeStream(Descriptor& image, std::string_view bytes)
 {
     const int flags = ::fcntl(image.fd(), F_GETFL);
-    size_t done = 0;
     return flags >= 0 && ::fcntl(image.fd(), F_SETFL, flags & ~O_NONBLOCK) == 0 &&
-           PUTBYTES(image.fd(), bytes, std::nullopt, done) && image.close();
+           PUTBYTES(image.fd(), bytes, std::nullopt) && image.close();
+}
+
+// Opened as the shell's ">" opens it but not cut, so that the system's own
+// checks on links and shared folders apply and a link leads where the
+// system lets it lead; without waiting, so that a pipe with no reader fails
+// at once. It is also the proof that the user may write it.
+int openForWriting(const std::string& path)
+{
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
 }
 
 bool writeFile(const std::string& path, std::string_view bytes)
 {
+    using Found = WriteFacts::Found;
     struct stat named {};
-    if (::lstat(path.c_str(), &named) != 0) {
-        const WriteFacts nothing;
-        return errno == ENOENT && WRITEWAY(nothing) == WriteWay::makeNew && writeNew(path, bytes);
-    }
-    // Opened as the shell's ">" opens it but not cut, so that the system's
-    // own checks on links and shared folders apply and a link leads where
-    // the system lets it lead; without waiting, so that a pipe with no
-    // reader fails at once. It is also the proof that the user may write it.
-    Descriptor image(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    const bool present = ::lstat(path.c_str(), &named) == 0;
+    const bool absent = !present && errno == ENOENT;
+    Descriptor image(present ? openForWriting(path) : -1);
     struct stat old {};
-    if (!image.open() || ::fstat(image.fd(), &old) != 0) return false;
     WriteFacts facts;
-    facts.found = S_ISREG(old.st_mode) ? WriteFacts::Found::file : WriteFacts::Found::other;
-    facts.nameIsTheFile = S_ISREG(named.st_mode) && SAMEFILE(named, old);
-    facts.oneLink = old.st_nlink == 1;
-    facts.grows = static_cast<uint64_t>(old.st_size) < bytes.size();
+    if (absent) {
+        facts.found = Found::nothing;
+    } else if (!image.open() || ::fstat(image.fd(), &old) != 0) {
+        facts.found = Found::barred;
+    } else {
+        facts.found = S_ISREG(old.st_mode) ? Found::file : Found::other;
+        facts.nameIsTheFile = S_ISREG(named.st_mode) && SAMEFILE(named, old);
+        facts.oneLink = old.st_nlink == 1;
+        facts.grows = static_cast<uint64_t>(old.st_size) < bytes.size();
+    }
     for (;;) {
         facts.interrupted = WriteSignals::interrupted();
         switch (WRITEWAY(facts)) {

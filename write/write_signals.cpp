@@ -1,7 +1,5 @@
 #include "write_signals.h"
 
-#include "console.h"
-
 namespace {
 
 // In the order of WriteSignals::before_.
@@ -16,9 +14,6 @@ void note(int signal) { gNoted = signal; }
 
 WriteSignals::WriteSignals()
 {
-    // What the run printed so far goes out first, so that no signal that
-    // ends the run from here on, not even SIGKILL, takes it along.
-    FLUSHOUTPUT();
     gNoted = 0;
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;

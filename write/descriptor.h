@@ -30,8 +30,10 @@ inline bool SAMEFILE(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Writes all the bytes, at the offset or where the file stands; done counts
-// what reached the file. An interruptible write also stops once a signal
-// has been noted (write_signals.h), between two writes or in a waiting one.
-// On a failure errno tells why (EINTR for a noted signal).
-bool PUTBYTES(int fd, std::string_view bytes, std::optional<off_t> at, size_t& done, bool interruptible = true);
+// Writes all the bytes, at the offset or where the file stands; written,
+// where given, counts what reached the file. An interruptible write also
+// stops once a signal has been noted (write_signals.h), between two writes
+// or in a waiting one. On a failure errno tells why (EINTR for a noted
+// signal).
+bool PUTBYTES(int fd, std::string_view bytes, std::optional<off_t> at, size_t* written = nullptr,
+              bool interruptible = true);

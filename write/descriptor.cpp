@@ -17,14 +17,15 @@ bool Descriptor::close()
     return fd >= 0 && ::close(fd) == 0;
 }
 
-bool PUTBYTES(int fd, std::string_view bytes, std::optional<off_t> at, size_t& done, bool interruptible)
+bool PUTBYTES(int fd, std::string_view bytes, std::optional<off_t> at, size_t* written, bool interruptible)
 {
     auto stopped = [&] {
         if (!interruptible || !WriteSignals::interrupted()) return false;
         errno = EINTR;
         return true;
     };
-    done = 0;
+    size_t done = 0;
+    if (written) *written = 0;
     while (done < bytes.size()) {
         if (stopped()) return false;
         const char* from = bytes.data() + done;
@@ -34,6 +35,7 @@ bool PUTBYTES(int fd, std::string_view bytes, std::optional<off_t> at, size_t& d
         if (wrote == 0) errno = EIO;
         if (wrote <= 0) return false;
         done += static_cast<size_t>(wrote);
+        if (written) *written = done;
     }
     return !stopped();
 }

@@ -10,9 +10,10 @@ WriteWay afterFailedReplace(const FailedReplace& failed, bool grows)
     case ReplaceStep::makeFile:
     case ReplaceStep::identity:
     case ReplaceStep::rename: return WriteWay::inPlace;
+    case ReplaceStep::close: return WriteWay::refuse;
     case ReplaceStep::write: break;
     }
-    const bool diskFull = failed.error == ENOSPC || failed.error == EDQUOT;
+    const bool diskFull = failed.writeError == ENOSPC || failed.writeError == EDQUOT;
     return diskFull && !grows ? WriteWay::inPlace : WriteWay::refuse;
 }
 
@@ -22,8 +23,12 @@ WriteWay WRITEWAY(const WriteFacts& facts)
 {
     using Found = WriteFacts::Found;
     if (facts.interrupted) return WriteWay::refuse;
-    if (facts.found == Found::nothing) return WriteWay::makeNew;
-    if (facts.found == Found::other) return WriteWay::asItIs;
+    switch (facts.found) {
+    case Found::nothing: return WriteWay::makeNew;
+    case Found::barred: return WriteWay::refuse;
+    case Found::other: return WriteWay::asItIs;
+    case Found::file: break;
+    }
     if (!facts.nameIsTheFile || !facts.oneLink) return WriteWay::inPlace;
     if (!facts.failedReplace) return WriteWay::replace;
     return afterFailedReplace(*facts.failedReplace, facts.grows);

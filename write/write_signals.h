@@ -3,10 +3,9 @@
 
 #include <csignal>
 
-// It first hands on what the run printed so far. While it lives, SIGXFSZ
-// is ignored, so that a write past the file-size limit fails instead of
-// ending the run, and SIGINT, SIGTERM and SIGHUP (where not ignored
-// already) are only noted, so that the writer can put
+// While it lives, SIGXFSZ is ignored, so that a write past the file-size
+// limit fails instead of ending the run, and SIGINT, SIGTERM and SIGHUP
+// (where not ignored already) are only noted, so that the writer can put
 // things back before the run ends. At its end the dispositions from before
 // return and a noted signal is raised again: it then ends the run as it
 // would have, and the opener started later gets what keldo was started with.

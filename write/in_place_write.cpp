@@ -82,19 +82,18 @@ bool WRITEINPLACE(const std::string& path, Descriptor& image, const struct stat&
         Descriptor again(image.open() ? -1 : reopen(path, old, O_WRONLY));
         const int fd = image.open() ? image.fd() : again.fd();
         if (fd < 0) return false;
-        size_t ignored = 0;
         if (::ftruncate(fd, static_cast<off_t>(oldLength)) == 0 && oldBytes)
-            PUTBYTES(fd, std::string_view(*oldBytes).substr(0, upTo), 0, ignored, false);
+            PUTBYTES(fd, std::string_view(*oldBytes).substr(0, upTo), 0, nullptr, false);
         restoreDates(fd, old);
         // Whatever these closes say, nothing more can be put back.
         image.close();
         again.close();
         return false;
     };
-    size_t done = 0;
     if (!reserve(image.fd(), bytes.size())) return putBack(0);
-    if (!PUTBYTES(image.fd(), bytes.substr(kept), static_cast<off_t>(kept), done)) return putBack(0);
-    if (!PUTBYTES(image.fd(), bytes.substr(0, kept), 0, done)) return putBack(done);
+    if (!PUTBYTES(image.fd(), bytes.substr(kept), static_cast<off_t>(kept))) return putBack(0);
+    size_t done = 0;
+    if (!PUTBYTES(image.fd(), bytes.substr(0, kept), 0, &done)) return putBack(done);
     if (bytes.size() < oldLength && ::ftruncate(image.fd(), static_cast<off_t>(bytes.size())) != 0)
         return putBack(kept);
     // The cut may have taken old bytes past the new length.

@@ -16,22 +16,30 @@ enum class WriteWay {
 enum class ReplaceStep {
     makeFile,  // no new file could be made beside the old one
     identity,  // the new file cannot have the old one's owner, group, mode and attributes
-    write,     // writing or closing the new file failed
+    write,     // writing the new file failed
+    close,     // closing the new file failed: its file system lost the write late
     rename,    // the rename over the old file was refused
 };
 
 struct FailedReplace {
     ReplaceStep step;
-    int error = 0;  // errno of the failed call
+    // Of the write step only: the errno of the failed write, which tells a
+    // full disk from other failures.
+    int writeError = 0;
 };
 
 struct WriteFacts {
-    enum class Found { nothing, file, other };
-    Found found = Found::nothing;  // after following links
-    bool nameIsTheFile = true;     // the name is no link to it
-    bool oneLink = true;           // no other name shares the file
-    bool grows = false;            // the new bytes outnumber the old
-    bool interrupted = false;      // SIGINT, SIGTERM or SIGHUP came
+    enum class Found {
+        nothing,  // no name: the look found no entry
+        barred,   // the look or the open for writing was refused
+        file,     // a regular file, after following links
+        other,    // a device or a pipe, after following links
+    };
+    Found found = Found::nothing;
+    bool nameIsTheFile = true;  // the name is no link to it
+    bool oneLink = true;        // no other name shares the file
+    bool grows = false;         // the new bytes outnumber the old
+    bool interrupted = false;   // SIGINT, SIGTERM or SIGHUP came
     std::optional<FailedReplace> failedReplace;
 };
 
@@ -39,6 +47,9 @@ struct WriteFacts {
 // - refuse once a signal has come, so that the run ends with the old file
 //   as it was;
 // - makeNew where nothing is at the name;
+// - refuse where the name may not be looked at or opened for writing: the
+//   user may not write the file, a pipe has no reader, the system follows
+//   no link there;
 // - asItIs for anything that is not a regular file;
 // - inPlace for a file reached through a link or shared by hard links, so
 //   that the link and the other names keep seeing it;
@@ -47,9 +58,11 @@ struct WriteFacts {
 //   - inPlace where the folder takes no new file (no leave, no inode, no
 //     room), where the new file cannot be the old one's equal, and where
 //     the rename is refused (another's file in a sticky folder, a mount);
-//   - inPlace where the disk filled up but the file does not grow, since
-//     its own blocks are then enough;
+//   - inPlace where the disk filled up but the file does not grow: on file
+//     systems that write over a file's own blocks (ext4, tmpfs) they hold
+//     the new bytes; where every write takes new blocks (btrfs), the write
+//     in place fails as well and puts the old bytes back;
 //   - refuse past a file-size limit, on a full disk when the file grows,
-//     and on any other write or close failure, where writing in place
-//     could only fail too and change the old file's date on the way.
+//     on any other failed write, and on a failed close, where writing in
+//     place could only fail too and change the old file's date on the way.
 WriteWay WRITEWAY(const WriteFacts& facts);
