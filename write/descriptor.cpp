@@ -32,6 +32,8 @@ bool PUTBYTES(int fd, std::string_view bytes, std::optional<off_t> at, size_t* w
         const size_t left = bytes.size() - done;
         ssize_t wrote = at ? ::pwrite(fd, from, left, *at + static_cast<off_t>(done)) : ::write(fd, from, left);
         if (wrote < 0 && errno == EINTR) continue;
+        // A write that takes nothing would be tried forever: the device
+        // failed, as the system's own EIO says.
         if (wrote == 0) errno = EIO;
         if (wrote <= 0) return false;
         done += static_cast<size_t>(wrote);
