@@ -1,7 +1,8 @@
 // The image keeps what it is when it is rebuilt: its owner, group and mode
 // in shared folders, its ACL and other attributes, its hard links, a bind
 // mount, a link's target as far as the system follows the link; it gets no
-// ACL from its folder; and a new image is made as any new file there.
+// ACL from its folder; the file that replaces it is closed to others until
+// it has the image's mode; and a new image is made as any new file there.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -231,8 +232,9 @@ TEST(ImageIdentity, TheHiddenFileThatReplacesAnImageIsClosedToOthersUntilItHasTh
     // Without O_TMPFILE the new file has its hidden name from its creation.
     // Held at the fchmod that gives it the image's mode, it is the owner's
     // alone whatever the umask, and the image ends with its old mode. Under
-    // a folder's default ACL, made 0600 and given the mode after, it gets
-    // the ACL that the old image got from its creation with 0666.
+    // a folder's default ACL, made 0600 and given the mode after, it ends
+    // with the old image's ACL, which that got from its creation with 0666
+    // and the same change of mode.
     if (!haveStrace()) GTEST_SKIP() << kNoStrace;
     struct Case {
         const char* name;
@@ -249,9 +251,10 @@ TEST(ImageIdentity, TheHiddenFileThatReplacesAnImageIsClosedToOthersUntilItHasTh
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Sandbox box;
-        if (c.folderAcl)
+        if (c.folderAcl) {
             setAttribute(box.dir(), "system.posix_acl_default",
                          aclAttribute({{kOwner, 6}, {kUser, 6, runnerUser()}, {kGroup, 4}, {kMask, 6}, {kOther, 4}}));
+        }
         box.write("prog.asm", kProgram);
         box.write("prog.TAP", oldImage());
         const std::string hidden = withoutUnnamedFile(box);
@@ -261,7 +264,7 @@ TEST(ImageIdentity, TheHiddenFileThatReplacesAnImageIsClosedToOthersUntilItHasTh
         ASSERT_EQ(acl == "(none)", !c.folderAcl);
         const ino_t inode = statusOf(image).st_ino;
         RunResult r = box.shell(std::string("umask ") + c.umask + "\n" +
-                                traced(hidden + " -e trace=openat,fchmod -e inject=fchmod:delay_enter=1000000") +
+                                traced(hidden + " -e trace=openat,fchmod -e inject=fchmod:delay_enter=500000") +
                                 " & keldo=$!\n"
                                 "i=0\n"
                                 "until /bin/grep -qF /.keldo- .bin/trace.log 2>/dev/null || [ $i -ge 1000 ]; do\n"

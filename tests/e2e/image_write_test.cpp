@@ -77,9 +77,13 @@ TEST(ImageWrite, AWriteThatSucceedsGivesExactlyTheNewBytesAndKeepsTheMode)
         {"as it is", ""},
         {"no extended attributes", "-e trace=flistxattr -e inject=flistxattr:error=EOPNOTSUPP"},
     };
+    bool skipped = false;
     for (const auto& [name, strace] : runs) {
         SCOPED_TRACE(name);
-        if (!strace.empty() && !haveStrace()) GTEST_SKIP() << kNoStrace;
+        if (!strace.empty() && !haveStrace()) {
+            skipped = true;
+            continue;
+        }
         Sandbox box;
         box.write("prog.asm", kProgram);
         box.write("prog.TAP", oldImage());
@@ -103,12 +107,14 @@ TEST(ImageWrite, AWriteThatSucceedsGivesExactlyTheNewBytesAndKeepsTheMode)
         EXPECT_EQ(statusOf(image).st_mode & 07777, 0640u);
         EXPECT_EQ(namesIn(box.dir()), onlyThese({"prog.asm", "prog.TAP"}));
         EXPECT_EQ(box.openerCalls(), std::vector<std::string>{"prog.TAP"});
-
-        // A new image is made as any new file: 0666 less the creation mask.
-        fs::remove(box.dir() / "prog.TAP");
-        ASSERT_EQ(box.run({"prog"}).exitCode, 0);
-        EXPECT_EQ(statusOf(box.dir() / "prog.TAP").st_mode & 07777, 0666u & ~fileCreationMask());
     }
+
+    // A new image is made as any new file: 0666 less the creation mask.
+    Sandbox box;
+    box.write("prog.asm", kProgram);
+    ASSERT_EQ(box.run({"prog"}).exitCode, 0);
+    EXPECT_EQ(statusOf(box.dir() / "prog.TAP").st_mode & 07777, 0666u & ~fileCreationMask());
+    if (skipped) GTEST_SKIP() << kNoStrace;
 }
 
 TEST(ImageWrite, WhereRenamesTakeNoFlagsANewImageIsStillNamedWhole)
