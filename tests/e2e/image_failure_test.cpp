@@ -17,13 +17,15 @@
 
 namespace fs = std::filesystem;
 
-TEST(ImageFailure, AFailedWriteKeepsTheOldImagesBytesLengthAndDate)
+TEST(ImageFailure, AFailedWriteKeepsTheOldImagesBytesLengthAndDates)
 {
     // The 40,100-byte image in the folder small, stopped by a file-size
-    // limit of 32 KB or a small tmpfs there. A plain image is not written in
-    // place where that could only fail too; a hard-linked one, and one whose
-    // folder takes no new file, is, and is put back; where the old image's
-    // own blocks hold the new one, it is written in place.
+    // limit of 32 KB (SIGXFSZ ignored or at its default) or by a small tmpfs
+    // there. A plain image is not written in place where that could only
+    // fail too; a hard-linked one, and one whose folder takes no new file,
+    // is, and is put back; where no image was, none is left. Where no new
+    // file can be made but the old image's room holds the new one, it is
+    // written in place.
     enum class Closed {
         no,
         folder,  // the runner may write the image but make no file beside it
