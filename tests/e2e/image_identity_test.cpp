@@ -1,10 +1,12 @@
 // The image keeps what it is when it is rebuilt: its owner, group and mode
 // in shared folders, its ACL and other attributes, its hard links, a bind
 // mount, a link's target as far as the system follows the link; it gets no
-// ACL from its folder; and a new image is made as any new file there.
+// ACL from its folder; the file that replaces it is closed to others until
+// it has the image's mode; and a new image is made as any new file there.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <map>
 #include <sys/xattr.h>
 #include <tuple>
 #include <unistd.h>
@@ -17,10 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string kHead = echoed("prog.asm");
-const std::string kProgram = imageProgram();
-const std::string kNewImage = newImage();
 
 // An ACL as the system keeps it in the attribute: version 2, then each
 // entry's tag, permissions and id (none for the owner, group, mask, other).
@@ -179,10 +177,22 @@ TEST(ImageIdentity, AnImageThatCarriesWhatTheFolderGivesIsReplaced)
     // An image made in a folder whose default ACL gives every new file an
     // ACL, as SELinux gives every file a label: a new file there carries
     // the same, so the image is replaced. An attribute of the user's on
-    // top, which no new file gets, keeps it in place.
-    const std::pair<const char*, bool> cases[] = {{nullptr, true}, {"user.origin", false}};
-    for (const auto& [extra, replaced] : cases) {
-        SCOPED_TRACE(extra ? extra : "the folder's ACL only");
+    // top, which no new file gets, keeps it in place; so does the ACL
+    // changed since (as setfacl -m u:nobody:--- changes it), which a new
+    // file would carry by the same name but with other entries.
+    struct Case {
+        const char* name;
+        const char* extra;  // an attribute of the user's
+        bool nobodyDenied;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"the folder's ACL only", nullptr, false, true},
+        {"user.origin", "user.origin", false, false},
+        {"the ACL denies the user nobody", nullptr, true, false},
+    };
+    for (const auto& [name, extra, nobodyDenied, replaced] : cases) {
+        SCOPED_TRACE(name);
         Sandbox box;
         fs::create_directory(box.dir() / "shared");
         setAttribute(box.dir() / "shared", "system.posix_acl_default",
@@ -190,6 +200,15 @@ TEST(ImageIdentity, AnImageThatCarriesWhatTheFolderGivesIsReplaced)
         box.write("shared/prog.asm", kProgram);
         const fs::path image = box.dir() / "shared/prog.TAP";
         ASSERT_EQ(box.run({"shared/prog"}).exitCode, 0);
+        if (nobodyDenied) {
+            // Entries of named users in the order of their ids.
+            std::map<uint32_t, uint16_t> users{{runnerUser(), 6}};
+            users[nobodyUser()] = 0;
+            std::vector<AclEntry> entries{{kOwner, 6}};
+            for (const auto& [id, permissions] : users) entries.push_back({kUser, permissions, id});
+            entries.insert(entries.end(), {{kGroup, 4}, {kMask, 6}, {kOther, 4}});
+            setAttribute(image, "system.posix_acl_access", aclAttribute(entries));
+        }
         const std::string acl = attributeOf(image, "system.posix_acl_access");
         ASSERT_NE(acl, "(none)");
         if (extra) setAttribute(image, extra, "the studio's build");
@@ -205,6 +224,64 @@ TEST(ImageIdentity, AnImageThatCarriesWhatTheFolderGivesIsReplaced)
             EXPECT_EQ(attributeOf(image, extra), "the studio's build");
         }
         EXPECT_EQ(namesIn(box.dir() / "shared"), (std::set<std::string>{"prog.asm", "prog.TAP"}));
+    }
+}
+
+TEST(ImageIdentity, TheHiddenFileThatReplacesAnImageIsClosedToOthersUntilItHasTheImagesMode)
+{
+    // Without O_TMPFILE the new file has its hidden name from its creation.
+    // Held at the fchmod that gives it the image's mode, it is the owner's
+    // alone whatever the umask, and the image ends with its old mode. Under
+    // a folder's default ACL, made 0600 and given the mode after, it ends
+    // with the old image's ACL, which that got from its creation with 0666
+    // and the same change of mode.
+    if (!haveStrace()) GTEST_SKIP() << kNoStrace;
+    struct Case {
+        const char* name;
+        mode_t mode;
+        const char* umask;
+        bool folderAcl;
+    };
+    const Case cases[] = {
+        {"0644, umask 022", 0644, "022", false},
+        {"0644, umask 000", 0644, "000", false},
+        {"0640, umask 077", 0640, "077", false},
+        {"0640, the folder's default ACL", 0640, "022", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sandbox box;
+        if (c.folderAcl) {
+            setAttribute(box.dir(), "system.posix_acl_default",
+                         aclAttribute({{kOwner, 6}, {kUser, 6, runnerUser()}, {kGroup, 4}, {kMask, 6}, {kOther, 4}}));
+        }
+        box.write("prog.asm", kProgram);
+        box.write("prog.TAP", oldImage());
+        const std::string hidden = withoutUnnamedFile(box);
+        const fs::path image = box.dir() / "prog.TAP";
+        ASSERT_EQ(::chmod(image.c_str(), c.mode), 0);
+        const std::string acl = attributeOf(image, "system.posix_acl_access");
+        ASSERT_EQ(acl == "(none)", !c.folderAcl);
+        const ino_t inode = statusOf(image).st_ino;
+        RunResult r = box.shell(std::string("umask ") + c.umask + "\n" +
+                                traced(hidden + " -e trace=openat,fchmod -e inject=fchmod:delay_enter=500000") +
+                                " & keldo=$!\n"
+                                "i=0\n"
+                                "until /bin/grep -qF /.keldo- .bin/trace.log 2>/dev/null || [ $i -ge 1000 ]; do\n"
+                                "  /bin/sleep 0.01; i=$((i + 1))\n"
+                                "done\n"
+                                "/bin/stat -c %a .keldo-* > .bin/held.log 2>&1\n"
+                                "wait $keldo\n");
+        // The held call is the hidden file's first change of mode.
+        EXPECT_EQ(callNumber(box.read(".bin/trace.log"), "fchmod", "/.keldo-"), 1);
+        EXPECT_EQ(box.read(".bin/held.log"), "600\n");
+        EXPECT_EQ(r.output, kHead);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(box.read("prog.TAP") == kNewImage);
+        EXPECT_NE(statusOf(image).st_ino, inode);
+        EXPECT_EQ(statusOf(image).st_mode & 07777, c.mode);
+        EXPECT_EQ(attributeOf(image, "system.posix_acl_access"), acl);
+        EXPECT_EQ(namesIn(box.dir()), onlyThese({"prog.asm", "prog.TAP"}));
     }
 }
 

@@ -67,10 +67,12 @@ TEST_P(ImageInterrupt, ASignalAtAnyStopOfTheWriteLeavesAWholeImageAndNothingElse
         EXPECT_EQ(r.output, echoed("prog.asm"));
         std::set<std::string> names{"prog.asm"};
         if (box.exists("prog.TAP")) {
+            // Before the read, which moves the access date.
+            const Dates dates = datesOf(image);
             const std::string bytes = box.read("prog.TAP");
             const bool old = c.oldLength > 0 && bytes == oldBytes;
             EXPECT_TRUE(bytes == newBytes || old);
-            EXPECT_TRUE(!old || modifiedOn(image) == kOldDate);
+            EXPECT_TRUE(!old || dates == kOldDates) << dates;
             // Replaced, a new image has a new inode; in place, it keeps it.
             EXPECT_TRUE(c.oldLength == 0 || (statusOf(image).st_ino == inode) == (old || c.inPlace));
             names.insert("prog.TAP");

@@ -1,9 +1,12 @@
-// How the image reaches the disk and the opener: a write that fails keeps
-// the old image, whichever way it is written, and leaves nothing behind; an
-// image the user may not write is refused, a link's target gets the image,
-// a device is written as it is, a pipe with no reader fails at once, one
-// with a reader gets every byte and a signal ends a wait on it, and no
-// name reaches the opener as an option.
+// How the image reaches the disk and the opener: a plain image is replaced,
+// also where the file system keeps no extended attributes; a new one is
+// named where renames take no flags; an image the user may not write is
+// refused, a link's target gets the image, the image is written in place
+// where its folder takes no new file, the new file is made beside the
+// image; a device is written as it is, and its failed close fails the
+// write; a pipe with no reader fails at once, one with a reader gets every
+// byte and a signal ends a wait on it; no name reaches the opener as an
+// option.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -11,13 +14,11 @@
 #include <optional>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 #include "image_fixture.h"
-#include "private_mount.h"
 #include "sandbox.h"
 #include "tape.h"
 #include "user_namespace.h"
@@ -26,19 +27,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kHead = echoed("prog.asm");
-const std::string kCannotWrite = kHead + "\nCannot write file: prog.TAP\n";
-const std::string kProgram = imageProgram();
-const std::string kNewImage = newImage();
-
 mode_t fileCreationMask()
 {
     mode_t mask = ::umask(0);
     ::umask(mask);
     return mask;
 }
-
-constexpr rlim_t k32KB = 32 * 1024;
 
 // 65,500 bytes of code: an image of 65,600 bytes, more than a pipe holds.
 const std::string kLongProgram = crlf({"        ORG 0", "        DEFS 65500"});
@@ -73,54 +67,82 @@ int newPipeReader(const fs::path& path)
 
 }  // namespace
 
-TEST(ImageWrite, AWriteCutShortKeepsTheOldImage)
-{
-    // A file-size limit of 32 KB stops the write of 40,100 bytes midway,
-    // with SIGXFSZ ignored and at its default alike.
-    const std::pair<const char*, std::vector<int>> dispositions[] = {{"ignored", {SIGXFSZ}}, {"default", {}}};
-    for (const auto& [name, ignored] : dispositions) {
-        SCOPED_TRACE(name);
-        Sandbox box;
-        box.write("prog.asm", kProgram);
-        box.write("prog.TAP", oldImage());
-        RunResult r = box.runWith({"prog"}, {.limits = {{RLIMIT_FSIZE, k32KB}}, .ignoredSignals = ignored});
-        EXPECT_EQ(r.output, kCannotWrite);
-        EXPECT_EQ(r.exitCode, 1);
-        EXPECT_TRUE(box.read("prog.TAP") == oldImage());
-        EXPECT_EQ(namesIn(box.dir()), onlyThese({"prog.asm", "prog.TAP"}));
-        EXPECT_TRUE(box.openerCalls().empty());
-    }
-}
-
 TEST(ImageWrite, AWriteThatSucceedsGivesExactlyTheNewBytesAndKeepsTheMode)
 {
     // A plain image is replaced: a reader that had the old one open still
-    // reads the old bytes, and the name has a new inode.
-    Sandbox box;
-    box.write("prog.asm", kProgram);
-    box.write("prog.TAP", oldImage());
-    const fs::path image = box.dir() / "prog.TAP";
-    fs::permissions(image, fs::perms(0640));
-    const ino_t inode = statusOf(image).st_ino;
-    const int reader = ::open(image.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(reader, 0);
-    RunResult r = box.run({"prog"});
-    std::string held(oldImage().size() + 1, '\0');
-    held.resize(static_cast<size_t>(std::max<ssize_t>(::pread(reader, held.data(), held.size(), 0), 0)));
-    ::close(reader);
-    EXPECT_EQ(r.output, kHead);
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_TRUE(box.read("prog.TAP") == kNewImage);
-    EXPECT_TRUE(held == oldImage());
-    EXPECT_NE(statusOf(image).st_ino, inode);
-    EXPECT_EQ(statusOf(image).st_mode & 07777, 0640u);
-    EXPECT_EQ(namesIn(box.dir()), onlyThese({"prog.asm", "prog.TAP"}));
-    EXPECT_EQ(box.openerCalls(), std::vector<std::string>{"prog.TAP"});
+    // reads the old bytes, and the name has a new inode. So too where the
+    // file system keeps no extended attributes (flistxattr fails with
+    // EOPNOTSUPP, which is ENOTSUP): neither file has any, and they match.
+    const std::pair<const char*, std::string> runs[] = {
+        {"as it is", ""},
+        {"no extended attributes", "-e trace=flistxattr -e inject=flistxattr:error=EOPNOTSUPP"},
+    };
+    bool skipped = false;
+    for (const auto& [name, strace] : runs) {
+        SCOPED_TRACE(name);
+        if (!strace.empty() && !haveStrace()) {
+            skipped = true;
+            continue;
+        }
+        Sandbox box;
+        box.write("prog.asm", kProgram);
+        box.write("prog.TAP", oldImage());
+        const fs::path image = box.dir() / "prog.TAP";
+        fs::permissions(image, fs::perms(0640));
+        const ino_t inode = statusOf(image).st_ino;
+        const int reader = ::open(image.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        RunResult r = strace.empty() ? box.run({"prog"}) : box.shell(traced(strace));
+        std::string held(oldImage().size() + 1, '\0');
+        held.resize(static_cast<size_t>(std::max<ssize_t>(::pread(reader, held.data(), held.size(), 0), 0)));
+        ::close(reader);
+        if (!strace.empty()) {
+            EXPECT_NE(injectedCall(box.read(".bin/trace.log"), "flistxattr"), "");
+        }
+        EXPECT_EQ(r.output, kHead);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(box.read("prog.TAP") == kNewImage);
+        EXPECT_TRUE(held == oldImage());
+        EXPECT_NE(statusOf(image).st_ino, inode);
+        EXPECT_EQ(statusOf(image).st_mode & 07777, 0640u);
+        EXPECT_EQ(namesIn(box.dir()), onlyThese({"prog.asm", "prog.TAP"}));
+        EXPECT_EQ(box.openerCalls(), std::vector<std::string>{"prog.TAP"});
+    }
 
     // A new image is made as any new file: 0666 less the creation mask.
-    fs::remove(box.dir() / "prog.TAP");
+    Sandbox box;
+    box.write("prog.asm", kProgram);
     ASSERT_EQ(box.run({"prog"}).exitCode, 0);
     EXPECT_EQ(statusOf(box.dir() / "prog.TAP").st_mode & 07777, 0666u & ~fileCreationMask());
+    if (skipped) GTEST_SKIP() << kNoStrace;
+}
+
+TEST(ImageWrite, WhereRenamesTakeNoFlagsANewImageIsStillNamedWhole)
+{
+    // A new image under a hidden name (no O_TMPFILE) takes its name by a
+    // rename that may not replace. Where the file system refuses that
+    // rename (EINVAL), a hard link and the hidden name's removal name it;
+    // where it refuses hard links too (EPERM), a plain rename after a look.
+    if (!haveStrace()) GTEST_SKIP() << kNoStrace;
+    const std::pair<const char*, bool> cases[] = {{"renameat2 refused", false},
+                                                  {"renameat2 and link refused", true}};
+    for (const auto& [name, noLinks] : cases) {
+        SCOPED_TRACE(name);
+        Sandbox box;
+        box.write("prog.asm", kProgram);
+        RunResult r = box.shell(traced(withoutUnnamedFile(box) +
+                                       " -e trace=openat,renameat2,link,unlink,rename"
+                                       " -e inject=renameat2:error=EINVAL" +
+                                       (noLinks ? " -e inject=link:error=EPERM" : "")));
+        const std::string trace = box.read(".bin/trace.log");
+        EXPECT_NE(injectedCall(trace, "renameat2"), "");
+        EXPECT_EQ(injectedCall(trace, "link").empty(), !noLinks);
+        EXPECT_EQ(r.output, kHead);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(box.read("prog.TAP") == kNewImage);
+        EXPECT_EQ(namesIn(box.dir()), onlyThese({"prog.asm", "prog.TAP"}));
+        EXPECT_EQ(box.openerCalls(), std::vector<std::string>{"prog.TAP"});
+    }
 }
 
 TEST(ImageWrite, TheOpenerGetsSIGXFSZAsKeldoGotIt)
@@ -188,21 +210,44 @@ TEST(ImageWrite, ALinkedImageWritesItsTarget)
 
 TEST(ImageWrite, ADeviceInTheImagesPlaceIsWrittenAsItIs)
 {
-    // /dev/null takes every byte; /dev/full takes none, and the write fails.
+    // /dev/null takes every byte; /dev/full takes none, and the write fails;
+    // so does a write to /dev/null whose close reports EIO.
     struct Case {
         const char* device;
+        bool failedClose;
         std::string output;
         int exitCode;
         size_t openerCalls;
     };
-    const Case cases[] = {{"/dev/null", kHead, 0, 1}, {"/dev/full", kCannotWrite, 1, 0}};
+    const Case cases[] = {
+        {"/dev/null", false, kHead, 0, 1},
+        {"/dev/full", false, kCannotWrite, 1, 0},
+        {"/dev/null", true, kCannotWrite, 1, 0},
+    };
+    bool skipped = false;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.device);
+        SCOPED_TRACE(std::string(c.device) + (c.failedClose ? ", a failed close" : ""));
+        if (c.failedClose && !haveStrace()) {
+            skipped = true;
+            continue;
+        }
         const std::set<std::string> devices = namesIn("/dev");
         Sandbox box;
         box.write("prog.asm", kProgram);
         fs::create_symlink(c.device, box.dir() / "prog.TAP");
-        RunResult r = box.run({"prog"});
+        RunResult r;
+        if (c.failedClose) {
+            // The device's own close, after the image's open, found by a run.
+            ASSERT_EQ(box.shell(traced("-e trace=openat,close")).exitCode, 0);
+            const std::string device = std::string("<") + c.device + ">";
+            const int close = callNumber(box.read(".bin/trace.log"), "close", device, "\"prog.TAP\"");
+            ASSERT_GT(close, 0);
+            fs::remove(box.dir() / ".bin/opener.log");
+            r = box.shell(traced("-e trace=openat,close -e inject=close:error=EIO:when=" + std::to_string(close)));
+            EXPECT_NE(injectedCall(box.read(".bin/trace.log"), "close").find(device), std::string::npos);
+        } else {
+            r = box.run({"prog"});
+        }
         EXPECT_EQ(r.output, c.output);
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_TRUE(fs::is_character_file(c.device));
@@ -211,6 +256,7 @@ TEST(ImageWrite, ADeviceInTheImagesPlaceIsWrittenAsItIs)
         EXPECT_EQ(namesIn("/dev"), devices);
         EXPECT_EQ(box.openerCalls().size(), c.openerCalls);
     }
+    if (skipped) GTEST_SKIP() << kNoStrace;
 }
 
 TEST(ImageWrite, NoNameReachesTheOpenerAsAnOption)
@@ -230,70 +276,23 @@ TEST(ImageWrite, NoNameReachesTheOpenerAsAnOption)
 
 TEST(ImageWrite, WhereTheFolderTakesNoNewFileTheImageIsWrittenInPlace)
 {
-    // The runner's image in a folder where the runner may make no file. A
-    // write that succeeds leaves exactly the new bytes, also over a longer
-    // old image; one cut short by a file-size limit, before or after the
-    // old length, puts the old bytes back.
-    struct Case {
-        size_t oldLength;
-        std::optional<rlim_t> sizeLimit;
-        bool written;
-    };
-    const Case cases[] = {{70000, {}, true}, {100, {}, true}, {70000, k32KB, false}, {20000, k32KB, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.oldLength) + (c.sizeLimit ? " with a limit" : ""));
+    // The runner's image in a folder where the runner may make no file: the
+    // write leaves exactly the new bytes, over a longer old image and over a
+    // shorter one. (A write cut short there is in ImageFailure's table.)
+    for (size_t oldLength : {70000u, 100u}) {
+        SCOPED_TRACE(oldLength);
         Sandbox box;
         box.write("prog.asm", kProgram);
-        box.write("prog.TAP", oldImage(c.oldLength));
+        box.write("prog.TAP", oldImage(oldLength));
         ASSERT_EQ(::chown((box.dir() / "prog.TAP").c_str(), runnerUser(), runnerGroup()), 0);
         fs::permissions(box.dir(), fs::perms(0555));
         const ino_t inode = statusOf(box.dir() / "prog.TAP").st_ino;
-        ChildSettings settings{.unprivileged = true};
-        if (c.sizeLimit) settings.limits = {{RLIMIT_FSIZE, *c.sizeLimit}};
-        RunResult r = box.runWith({"prog"}, settings);
-        EXPECT_EQ(r.output, c.written ? kHead : kCannotWrite);
-        EXPECT_EQ(r.exitCode, c.written ? 0 : 1);
-        EXPECT_TRUE(box.read("prog.TAP") == (c.written ? kNewImage : oldImage(c.oldLength)));
+        RunResult r = box.runWith({"prog"}, {.unprivileged = true});
+        EXPECT_EQ(r.output, kHead);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(box.read("prog.TAP") == kNewImage);
         EXPECT_EQ(statusOf(box.dir() / "prog.TAP").st_ino, inode);
         EXPECT_EQ(namesIn(box.dir()), onlyThese({"prog.asm", "prog.TAP"}));
-    }
-}
-
-TEST(ImageWrite, AFullFileSystemKeepsTheOldImageOrLeavesNone)
-{
-    // A small tmpfs holding the source: no inode left for a new file, or no
-    // room for the image; the new image unnamed while written, or under a
-    // hidden name where the system offers no unnamed files.
-    struct Case {
-        const char* name;
-        std::optional<size_t> oldLength;
-        const char* options;
-        bool withoutUnnamedFiles;
-    };
-    const Case cases[] = {
-        {"no inode, an old image", 20000, "size=32k,nr_inodes=3", false},
-        {"no inode, no image", {}, "size=32k,nr_inodes=2", false},
-        {"no room, no image", {}, "size=32k", false},
-        {"no room, no image, a hidden name", {}, "size=32k", true},
-    };
-    if (const auto why = mountsUnavailable()) GTEST_SKIP() << "needs root or user namespaces: " << *why;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Sandbox box;
-        fs::create_directory(box.dir() / "small");
-        PrivateMount small = PrivateMount::tmpfs(box.dir() / "small", c.options);
-        box.write("small/prog.asm", kProgram);
-        if (c.oldLength) box.write("small/prog.TAP", oldImage(*c.oldLength));
-        RunResult r = box.runWith({"small/prog"}, {.withoutUnnamedFiles = c.withoutUnnamedFiles});
-        EXPECT_EQ(r.output, echoed("small/prog.asm", {"Cannot write file: small/prog.TAP"}));
-        EXPECT_EQ(r.exitCode, 1);
-        std::set<std::string> names{"prog.asm"};
-        if (c.oldLength) {
-            EXPECT_TRUE(box.read("small/prog.TAP") == oldImage(*c.oldLength));
-            names.insert("prog.TAP");
-        }
-        EXPECT_EQ(namesIn(box.dir() / "small"), names);
-        EXPECT_TRUE(box.openerCalls().empty());
     }
 }
 
@@ -301,44 +300,42 @@ TEST(ImageWrite, TheNewFileIsMadeBesideTheImageUnderANameThatFits)
 {
     // An image with a short name and one of 255 bytes, in a folder other
     // than the current one, which the runner may not write: the image is
-    // replaced by a new file (a new inode) when the write succeeds, and a
-    // write cut short leaves the old image and nothing beside it; the new
-    // file unnamed while written or hidden.
+    // replaced by a new file (a new inode) and nothing is left beside it;
+    // the new file unnamed while written or hidden. (A write cut short
+    // there is in ImageFailure's table.)
     const std::string longest = "sub/" + std::string(251, 'a');
     struct Case {
         std::string base;
         bool withoutUnnamedFiles;
     };
     const Case cases[] = {{longest, false}, {longest, true}, {"sub/prog", false}, {"sub/prog", true}};
-    const auto noHiddenNames = mountsUnavailable();
+    bool skipped = false;
     for (const auto& c : cases) {
-        if (c.withoutUnnamedFiles && noHiddenNames) continue;
-        for (bool cut : {false, true}) {
-            SCOPED_TRACE(c.base.substr(0, 12) + (c.withoutUnnamedFiles ? ", hidden" : "") + (cut ? ", cut short" : ""));
-            Sandbox box;
-            fs::create_directory(box.dir() / "sub");
-            fs::permissions(box.dir() / "sub", fs::perms::all);
-            const std::string image = c.base + ".TAP";
-            box.write(c.base + ".asm", kProgram);
-            box.write(image, oldImage());
-            const auto before = namesIn(box.dir() / "sub");
-            // The runner may have the old image's owner and group.
-            ASSERT_EQ(::chown((box.dir() / image).c_str(), runnerUser(), runnerGroup()), 0);
-            fs::permissions(box.dir(), fs::perms(0555));
-            const ino_t inode = statusOf(box.dir() / image).st_ino;
-            ChildSettings settings{.unprivileged = true, .withoutUnnamedFiles = c.withoutUnnamedFiles};
-            if (cut) settings.limits = {{RLIMIT_FSIZE, k32KB}};
-            RunResult r = box.runWith({c.base}, settings);
-            EXPECT_EQ(r.output, echoed(c.base + ".asm", cut ? std::vector<std::string>{"Cannot write file: " + image}
-                                                            : std::vector<std::string>{}));
-            EXPECT_EQ(r.exitCode, cut ? 1 : 0);
-            EXPECT_TRUE(box.read(image) == (cut ? oldImage() : newImage(c.base)));
-            EXPECT_EQ(statusOf(box.dir() / image).st_ino != inode, !cut);
-            EXPECT_EQ(statusOf(box.dir() / image).st_uid, runnerUser());
-            EXPECT_EQ(namesIn(box.dir() / "sub"), before);
+        SCOPED_TRACE(c.base.substr(0, 12) + (c.withoutUnnamedFiles ? ", hidden" : ""));
+        if (c.withoutUnnamedFiles && mountsUnavailable()) {
+            skipped = true;
+            continue;
         }
+        Sandbox box;
+        fs::create_directory(box.dir() / "sub");
+        fs::permissions(box.dir() / "sub", fs::perms::all);
+        const std::string image = c.base + ".TAP";
+        box.write(c.base + ".asm", kProgram);
+        box.write(image, oldImage());
+        const auto before = namesIn(box.dir() / "sub");
+        // The runner may have the old image's owner and group.
+        ASSERT_EQ(::chown((box.dir() / image).c_str(), runnerUser(), runnerGroup()), 0);
+        fs::permissions(box.dir(), fs::perms(0555));
+        const ino_t inode = statusOf(box.dir() / image).st_ino;
+        RunResult r = box.runWith({c.base}, {.unprivileged = true, .withoutUnnamedFiles = c.withoutUnnamedFiles});
+        EXPECT_EQ(r.output, echoed(c.base + ".asm"));
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(box.read(image) == newImage(c.base));
+        EXPECT_NE(statusOf(box.dir() / image).st_ino, inode);
+        EXPECT_EQ(statusOf(box.dir() / image).st_uid, runnerUser());
+        EXPECT_EQ(namesIn(box.dir() / "sub"), before);
     }
-    if (noHiddenNames) GTEST_SKIP() << "needs root or user namespaces for the hidden names: " << *noHiddenNames;
+    if (const auto why = skipped ? mountsUnavailable() : std::nullopt) GTEST_SKIP() << *why;
 }
 
 TEST(ImageWrite, APipeInTheImagesPlaceNeedsAReader)

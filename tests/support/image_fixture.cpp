@@ -1,11 +1,12 @@
 #include "image_fixture.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
+#include <sstream>
 #include <stdexcept>
 #include <unistd.h>
 
-#include "sandbox.h"
 #include "tape.h"
 
 namespace fs = std::filesystem;
@@ -24,13 +25,22 @@ std::string oldImage(size_t length)
     return bytes;
 }
 
+std::ostream& operator<<(std::ostream& out, const Dates& dates)
+{
+    return out << "accessed " << dates.accessed << ", modified " << dates.modified;
+}
+
 void dateBack(const fs::path& path)
 {
-    const struct timespec dates[2] = {{kOldDate, 0}, {kOldDate, 0}};
+    const struct timespec dates[2] = {{kOldDates.accessed, 0}, {kOldDates.modified, 0}};
     if (::utimensat(AT_FDCWD, path.c_str(), dates, 0) != 0) throw std::runtime_error("cannot date " + path.string());
 }
 
-time_t modifiedOn(const fs::path& path) { return statusOf(path).st_mtim.tv_sec; }
+Dates datesOf(const fs::path& path)
+{
+    const struct stat info = statusOf(path);
+    return {info.st_atim.tv_sec, info.st_mtim.tv_sec};
+}
 
 std::set<std::string> namesIn(const fs::path& folder)
 {
@@ -59,9 +69,56 @@ const passwd& nobody()
     if (!entry) throw std::runtime_error("no user nobody");
     return *entry;
 }
+
+const char kStrace[] = "/usr/bin/strace";
 }  // namespace
 
 uid_t nobodyUser() { return nobody().pw_uid; }
 gid_t nobodyGroup() { return nobody().pw_gid; }
 uid_t runnerUser() { return ::geteuid() == 0 ? nobodyUser() : ::geteuid(); }
 gid_t runnerGroup() { return ::geteuid() == 0 ? nobodyGroup() : ::getegid(); }
+
+bool haveStrace() { return ::access(kStrace, X_OK) == 0; }
+
+std::string traced(const std::string& options)
+{
+    // The leak check of the sanitizer build cannot run under a tracer.
+    return std::string("ASAN_OPTIONS=detect_leaks=0 ") + kStrace + " -qq -y -o .bin/trace.log " + options + " " +
+           KELDO_BINARY + " prog";
+}
+
+int callNumber(const std::string& trace, const std::string& call, const std::string& text, const std::string& after)
+{
+    std::istringstream lines(trace);
+    bool past = after.empty();
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const bool isCall = line.rfind(call + "(", 0) == 0;
+        number += isCall ? 1 : 0;
+        if (past && isCall && line.find(text) != std::string::npos) return number;
+        past = past || line.find(after) != std::string::npos;
+    }
+    return 0;
+}
+
+std::string injectedCall(const std::string& trace, const std::string& call)
+{
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(call + "(", 0) == 0 && line.find("(INJECTED)") != std::string::npos) return line;
+    return "";
+}
+
+std::string withoutUnnamedFile(const Sandbox& box)
+{
+    const bool hadImage = box.exists("prog.TAP");
+    const std::string image = hadImage ? box.read("prog.TAP") : "";
+    EXPECT_EQ(box.shell(traced("-e trace=openat")).exitCode, 0);
+    fs::remove(box.dir() / "prog.TAP");
+    fs::remove(box.dir() / ".bin/opener.log");
+    if (hadImage) box.write("prog.TAP", image);
+    const int open = callNumber(box.read(".bin/trace.log"), "openat", "O_TMPFILE");
+    fs::remove(box.dir() / ".bin/trace.log");
+    EXPECT_GT(open, 0);
+    return "-e inject=openat:error=EOPNOTSUPP:when=" + std::to_string(open);
+}
