@@ -211,7 +211,7 @@ TEST(ImageIdentity, AnImageThatCarriesWhatTheFolderGivesIsReplaced)
 TEST(ImageIdentity, ABindMountedImageGetsTheImageWhereItIsMounted)
 {
     // A container's volume of one file: no rename can replace it.
-    if (const auto why = mountsUnavailable()) GTEST_SKIP() << "needs root or user namespaces: " << *why;
+    if (const auto why = mountsUnavailable()) GTEST_SKIP() << *why;
     Sandbox box;
     box.write("prog.asm", kProgram);
     box.write("volume.TAP", oldImage());
