@@ -27,10 +27,13 @@ void mountOrThrow(const char* source, const std::filesystem::path& target, const
                   const char* options)
 {
     enterUserNamespaceOnce();
-    const char* step = ::unshare(CLONE_NEWNS) != 0                                            ? "unshare(CLONE_NEWNS)"
-                       : ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ? "making every mount private"
-                       : ::mount(source, target.c_str(), type, flags, options) != 0        ? "mount"
-                                                                                           : nullptr;
+    const char* step = nullptr;
+    if (::unshare(CLONE_NEWNS) != 0)
+        step = "unshare(CLONE_NEWNS)";
+    else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        step = "making every mount private";
+    else if (::mount(source, target.c_str(), type, flags, options) != 0)
+        step = "mount";
     if (step) throw std::runtime_error("cannot mount on " + target.string() + ": " + step + ": " + std::strerror(errno));
 }
 

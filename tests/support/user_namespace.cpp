@@ -239,7 +239,8 @@ const char* hideOwnFdFolder(char (&buffer)[32])
 {
     if (::unshare(CLONE_NEWNS) != 0) return kUnshareMount;
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return "making every mount private";
-    if (::mount("none", procPath(buffer, ::getpid(), "/fd"), "tmpfs", 0, "size=4k") != 0) return "mounting a tmpfs on /proc/PID/fd";
+    if (::mount("none", procPath(buffer, ::getpid(), "/fd"), "tmpfs", 0, "size=4k") != 0)
+        return "mounting a tmpfs on /proc/PID/fd";
     return nullptr;
 }
 
