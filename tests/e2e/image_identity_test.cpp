@@ -288,7 +288,7 @@ TEST(ImageIdentity, TheHiddenFileThatReplacesAnImageIsClosedToOthersUntilItHasTh
 TEST(ImageIdentity, ABindMountedImageGetsTheImageWhereItIsMounted)
 {
     // A container's volume of one file: no rename can replace it.
-    if (const auto why = mountsUnavailable()) GTEST_SKIP() << "needs root or user namespaces: " << *why;
+    if (const auto why = mountsUnavailable()) GTEST_SKIP() << *why;
     Sandbox box;
     box.write("prog.asm", kProgram);
     box.write("volume.TAP", oldImage());

@@ -38,7 +38,7 @@ TEST_P(ImageInterrupt, ASignalAtAnyStopOfTheWriteLeavesAWholeImageAndNothingElse
 {
     const Case& c = GetParam();
     if (const auto why = c.settings.withoutUnnamedFiles ? mountsUnavailable() : std::nullopt)
-        GTEST_SKIP() << "needs root or user namespaces: " << *why;
+        GTEST_SKIP() << *why;
     const std::string newBytes = newImage();
     const std::string oldBytes = oldImage(c.oldLength);
     int stop = 1;
@@ -61,7 +61,13 @@ TEST_P(ImageInterrupt, ASignalAtAnyStopOfTheWriteLeavesAWholeImageAndNothingElse
         ChildSettings settings = c.settings;
         settings.interruption = Interruption{signal, stop};
         RunResult r = box.runWith({"prog"}, settings);
-        if (!r.interrupted) break;
+        if (!r.interrupted) {
+            // A first run that no signal reached would leave the sweep
+            // nothing to check.
+            if (stop == 1)
+                FAIL() << "the first run was not interrupted: exit code " << r.exitCode << ", output:\n" << r.output;
+            break;
+        }
         EXPECT_EQ(r.exitCode, c.endsBySignal ? 128 + signal : 0);
         // What was printed before reaches the output.
         EXPECT_EQ(r.output, echoed("prog.asm"));

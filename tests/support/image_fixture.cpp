@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <sstream>
 #include <stdexcept>
 #include <unistd.h>
@@ -63,20 +62,8 @@ struct stat statusOf(const fs::path& path)
 }
 
 namespace {
-const passwd& nobody()
-{
-    const passwd* entry = ::getpwnam("nobody");
-    if (!entry) throw std::runtime_error("no user nobody");
-    return *entry;
-}
-
 const char kStrace[] = "/usr/bin/strace";
 }  // namespace
-
-uid_t nobodyUser() { return nobody().pw_uid; }
-gid_t nobodyGroup() { return nobody().pw_gid; }
-uid_t runnerUser() { return ::geteuid() == 0 ? nobodyUser() : ::geteuid(); }
-gid_t runnerGroup() { return ::geteuid() == 0 ? nobodyGroup() : ::getegid(); }
 
 bool haveStrace() { return ::access(kStrace, X_OK) == 0; }
 

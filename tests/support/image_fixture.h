@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "runner.h"
 #include "sandbox.h"
 
 // 40,000 bytes of code: an image of 40,100 bytes.
@@ -48,14 +49,6 @@ std::set<std::string> namesIn(const std::filesystem::path& folder);
 std::set<std::string> onlyThese(std::set<std::string> names);
 // The file's status, not following a link; all zero when there is none.
 struct stat statusOf(const std::filesystem::path& path);
-// The uid and gid of the user nobody.
-uid_t nobodyUser();
-gid_t nobodyGroup();
-// Who runs keldo with ChildSettings::unprivileged: the user nobody when
-// the tests run as root, else the caller.
-uid_t runnerUser();
-gid_t runnerGroup();
-
 // keldo under strace, which makes chosen system calls fail or wait.
 bool haveStrace();
 inline constexpr char kNoStrace[] = "needs strace (scripts/install-test-tools installs it)";

@@ -11,13 +11,14 @@
 
 namespace {
 
-// An ordinary user's test process enters a user namespace of its own once,
-// before its first mount; root mounts where it is.
+// Where the trial found the way through a user namespace, the test process
+// enters one of its own once, before its first mount.
 void enterUserNamespaceOnce()
 {
-    if (::geteuid() == 0) return;
+    if (mountWay() != MountWay::ownUserNamespace) return;
     static const std::string failure = [] {
-        return enterOwnUserNamespace(ownIdMaps()) ? std::string() : std::string(std::strerror(errno));
+        const char* step = enterOwnUserNamespace(idMaps());
+        return step ? step + std::string(": ") + std::strerror(errno) : std::string();
     }();
     if (!failure.empty()) throw std::runtime_error("cannot enter a user namespace of its own: " + failure);
 }
@@ -26,9 +27,14 @@ void mountOrThrow(const char* source, const std::filesystem::path& target, const
                   const char* options)
 {
     enterUserNamespaceOnce();
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount(source, target.c_str(), type, flags, options) != 0)
-        throw std::runtime_error("cannot mount on " + target.string() + ": " + std::strerror(errno));
+    const char* step = nullptr;
+    if (::unshare(CLONE_NEWNS) != 0)
+        step = "unshare(CLONE_NEWNS)";
+    else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        step = "making every mount private";
+    else if (::mount(source, target.c_str(), type, flags, options) != 0)
+        step = "mount";
+    if (step) throw std::runtime_error("cannot mount on " + target.string() + ": " + step + ": " + std::strerror(errno));
 }
 
 }  // namespace

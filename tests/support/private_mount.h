@@ -1,8 +1,9 @@
 // A mount for one test, made in a mount namespace of the test process's
 // own with every mount private, so that nothing outside the process sees
-// it; keldo, started from the test, runs in that namespace. Without root
-// the process first enters a user namespace of its own (user_namespace.h):
-// a test calls mountsUnavailable() first and skips where that fails.
+// it; keldo, started from the test, runs in that namespace. Where only a
+// user namespace allows it, the process first enters one of its own
+// (user_namespace.h): a test calls mountsUnavailable() first and skips
+// with the reason it gives.
 #pragma once
 
 #include <filesystem>

@@ -4,12 +4,12 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <cstdlib>
 #include <fstream>
 #include <grp.h>
 #include <optional>
-#include <pwd.h>
 #include <sstream>
 #include <stdexcept>
 #include <sys/ptrace.h>
@@ -18,6 +18,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "runner.h"
 #include "user_namespace.h"
 
 extern char** environ;
@@ -25,6 +26,9 @@ extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The exit code of the sandbox's child where its set-up failed.
+constexpr int kSetUpFailed = 126;
 
 // The child's next wait status (it ended, or a traced child stopped), or
 // none when nothing has changed by the deadline. The first looks only
@@ -181,42 +185,82 @@ RunResult Sandbox::spawn(std::vector<std::string> argStrings, const ChildSetting
     envp.push_back(nullptr);
     std::vector<rlimit> values;
     for (const auto& [resource, value] : settings.limits) values.push_back(rlimit{value, value});
-    const passwd* nobody = settings.unprivileged && ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
-    if (settings.unprivileged && ::geteuid() == 0 && !nobody) throw std::runtime_error("no user nobody");
-    const uid_t uid = nobody ? nobody->pw_uid : 0;
-    const gid_t gid = nobody ? nobody->pw_gid : 0;
-    // Without root, mounts of its own come with a user namespace of its own.
-    const bool ownUserNamespace = settings.withoutUnnamedFiles && ::geteuid() != 0;
-    const OwnIdMaps idMaps = ownIdMaps();
+    // The runner is another user only where the tests run as root.
+    const bool otherUser = settings.unprivileged && runnerUser() != ::geteuid();
+    const uid_t uid = otherUser ? runnerUser() : 0;
+    const gid_t gid = otherUser ? runnerGroup() : 0;
+    const bool ownUserNamespace = settings.withoutUnnamedFiles && mountWay() == MountWay::ownUserNamespace;
+    const IdMaps maps = idMaps();
 
     // Opened here, so that the user nobody can start it even where the
     // folders on its path let only root through (a clone in mktemp -d).
     const int program = ::open(argv[0], O_RDONLY | O_CLOEXEC);
     if (program < 0) throw std::runtime_error(std::string("cannot open ") + argv[0]);
+    // The child names a step of its set-up that failed here; the exec
+    // closes it, so that a child that starts keldo costs one empty read.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        ::close(program);
+        throw std::runtime_error("cannot make the sandbox's pipe");
+    }
     char fdFolder[32];
     pid_t pid = ::fork();
     if (pid < 0) {
         ::close(program);
+        ::close(report[0]);
+        ::close(report[1]);
         throw std::runtime_error("cannot fork");
     }
     if (pid == 0) {
+        ::close(report[0]);
+        const auto fail = [&](const char* step, int code = kSetUpFailed) {
+            const FailedStep failed{step, errno};
+            (void)!::write(report[1], &failed, sizeof failed);
+            ::_exit(code);
+        };
         // A process group of its own, so that a run that does not end is
         // killed together with the opener it may be waiting for.
-        if (::setpgid(0, 0) != 0) ::_exit(126);
-        int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || ::dup2(out, 1) < 0 || ::close(out) != 0 || ::chdir(dir.c_str()) != 0) ::_exit(126);
+        if (::setpgid(0, 0) != 0) fail("setpgid");
+        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0) fail("opening .stdout");
+        if (::dup2(out, 1) < 0) fail("dup2 of .stdout");
+        if (::close(out) != 0) fail("close of .stdout");
+        if (::chdir(dir.c_str()) != 0) fail("chdir");
+        // Before the limits, which are keldo's alone.
+        if (ownUserNamespace)
+            if (const char* step = enterOwnUserNamespace(maps)) fail(step);
+        if (settings.withoutUnnamedFiles)
+            if (const char* step = hideOwnFdFolder(fdFolder)) fail(step);
         for (size_t i = 0; i < values.size(); ++i)
-            if (::setrlimit(settings.limits[i].first, &values[i]) != 0) ::_exit(126);
+            if (::setrlimit(settings.limits[i].first, &values[i]) != 0) fail("setrlimit");
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
         for (int signal : settings.ignoredSignals)
-            if (::sigaction(signal, &ignore, nullptr) != 0) ::_exit(126);
-        if (ownUserNamespace && !enterOwnUserNamespace(idMaps)) ::_exit(126);
-        if (settings.withoutUnnamedFiles && !hideOwnFdFolder(fdFolder)) ::_exit(126);
-        if (nobody && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)) ::_exit(126);
-        if (settings.interruption && ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(126);
+            if (::sigaction(signal, &ignore, nullptr) != 0) fail("sigaction");
+        if (otherUser) {
+            if (::setgroups(0, nullptr) != 0) fail("setgroups");
+            if (::setgid(gid) != 0) fail("setgid");
+            if (::setuid(uid) != 0) fail("setuid");
+        }
+        if (settings.interruption && ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) fail("ptrace(PTRACE_TRACEME)");
         ::fexecve(program, argv.data(), envp.data());
-        ::_exit(127);
+        fail("fexecve", 127);
+    }
+    ::close(report[1]);
+    FailedStep failed;
+    ssize_t got = 0;
+    while ((got = ::read(report[0], &failed, sizeof failed)) < 0 && errno == EINTR) {
+    }
+    ::close(report[0]);
+    if (got == static_cast<ssize_t>(sizeof failed)) {
+        ::close(program);
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        throw std::runtime_error(std::string("the sandbox's child could not start ") + argv[0] + ": " + failed.step +
+                                 ": " + std::strerror(failed.error) + " (exit code " +
+                                 std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) +
+                                 ", the sandbox's own, not keldo's)");
     }
     ::close(program);
     const auto start = std::chrono::steady_clock::now();

@@ -30,12 +30,12 @@ struct ChildSettings {
     std::vector<std::pair<int, rlim_t>> limits;  // setrlimit resource and value (soft and hard)
     std::vector<int> ignoredSignals;
     // Without root's powers: as the user nobody when the tests run as root,
-    // else as the caller (runnerUser() in image_fixture.h names which).
+    // else as the caller (runnerUser() in runner.h names which).
     bool unprivileged = false;
     // In a mount namespace of its own with its /proc/self/fd hidden: a
-    // system that offers no way to name an unnamed file. Without root, in
-    // a user namespace of its own (mountsUnavailable() tells whether that
-    // works).
+    // system that offers no way to name an unnamed file. Made the way the
+    // trial in user_namespace.h found (mountsUnavailable() tells whether
+    // there is one).
     bool withoutUnnamedFiles = false;
     std::optional<Interruption> interruption;
     // A signal sent to keldo once that long has passed since its start and
@@ -60,7 +60,8 @@ public:
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
     // Runs keldo with these arguments in the directory. A run that has not
-    // ended within the bound is killed, and run throws.
+    // ended within the bound is killed, and run throws; so it does, naming
+    // the step, where the child's set-up before keldo's start failed.
     RunResult run(const std::vector<std::string>& args) const;
     // The same with limits, ignored signals or another user for keldo alone.
     RunResult runWith(const std::vector<std::string>& args, const ChildSettings& settings) const;
