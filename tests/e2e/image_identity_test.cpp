@@ -263,8 +263,10 @@ TEST(ImageIdentity, TheHiddenFileThatReplacesAnImageIsClosedToOthersUntilItHasTh
         const std::string acl = attributeOf(image, "system.posix_acl_access");
         ASSERT_EQ(acl == "(none)", !c.folderAcl);
         const ino_t inode = statusOf(image).st_ino;
+        // Held for two seconds, so that the shell's look falls in the hold
+        // even on a loaded machine.
         RunResult r = box.shell(std::string("umask ") + c.umask + "\n" +
-                                traced(hidden + " -e trace=openat,fchmod -e inject=fchmod:delay_enter=500000") +
+                                traced(hidden + " -e trace=openat,fchmod -e inject=fchmod:delay_enter=2000000") +
                                 " & keldo=$!\n"
                                 "i=0\n"
                                 "until /bin/grep -qF /.keldo- .bin/trace.log 2>/dev/null || [ $i -ge 1000 ]; do\n"
