@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sched.h>
 #include <stdexcept>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -27,14 +26,8 @@ void mountOrThrow(const char* source, const std::filesystem::path& target, const
                   const char* options)
 {
     enterUserNamespaceOnce();
-    const char* step = nullptr;
-    if (::unshare(CLONE_NEWNS) != 0)
-        step = "unshare(CLONE_NEWNS)";
-    else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        step = "making every mount private";
-    else if (::mount(source, target.c_str(), type, flags, options) != 0)
-        step = "mount";
-    if (step) throw std::runtime_error("cannot mount on " + target.string() + ": " + step + ": " + std::strerror(errno));
+    if (const char* step = mountInOwnNamespace(source, target.c_str(), type, flags, options))
+        throw std::runtime_error("cannot mount on " + target.string() + ": " + step + ": " + std::strerror(errno));
 }
 
 }  // namespace

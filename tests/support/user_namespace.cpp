@@ -235,13 +235,18 @@ const char* enterOwnUserNamespace(const IdMaps& maps)
     return nullptr;
 }
 
-const char* hideOwnFdFolder(char (&buffer)[32])
+const char* mountInOwnNamespace(const char* source, const char* target, const char* type, unsigned long flags,
+                                const char* options)
 {
     if (::unshare(CLONE_NEWNS) != 0) return kUnshareMount;
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return "making every mount private";
-    if (::mount("none", procPath(buffer, ::getpid(), "/fd"), "tmpfs", 0, "size=4k") != 0)
-        return "mounting a tmpfs on /proc/PID/fd";
+    if (::mount(source, target, type, flags, options) != 0) return "mount";
     return nullptr;
+}
+
+const char* hideOwnFdFolder(char (&buffer)[32])
+{
+    return mountInOwnNamespace("none", procPath(buffer, ::getpid(), "/fd"), "tmpfs", 0, "size=4k");
 }
 
 std::optional<std::string> mountsUnavailable()

@@ -21,12 +21,17 @@ struct IdMaps {
 };
 IdMaps idMaps();
 
-// The two below return the step that failed, with errno telling why, or
+// The three below return the step that failed, with errno telling why, or
 // null. Async-signal-safe, for a child between fork and exec; the process
 // must have one thread.
 
 // Makes the calling process a user namespace of its own with these maps.
 const char* enterOwnUserNamespace(const IdMaps& maps);
+
+// Mounts in a mount namespace of the calling process's own, every mount
+// made private first, so that nothing outside the process sees it.
+const char* mountInOwnNamespace(const char* source, const char* target, const char* type, unsigned long flags,
+                                const char* options);
 
 // Hides the calling process's /proc/PID/fd under a tmpfs in a mount
 // namespace of its own: no unnamed file can be named there. The buffer
